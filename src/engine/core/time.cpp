@@ -1,0 +1,22 @@
+#include "engine/core/time.h"
+
+#include <algorithm>
+
+namespace myriad {
+
+void Time::BeginFrame(float realSeconds) {
+    realDelta = std::clamp(realSeconds, 0.0f, kLongestFrame);
+    delta = realDelta * scale;
+    realNow += realDelta;
+    now += delta;
+    unstepped += delta;
+    ++frameCount;
+}
+
+bool Time::NextPhysicsStep() {
+    inPhysicsStep = unstepped >= kPhysicsStep;
+    if (inPhysicsStep) unstepped -= kPhysicsStep;
+    return inPhysicsStep;
+}
+
+}  // namespace myriad

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/singleton.h"
+
+namespace myriad {
+
+/// The game's two clocks, in seconds: real time, and scaled time, which runs at the time scale.
+class Time : public Singleton<Time> {
+public:
+    static constexpr float kPhysicsStep = 0.02f;
+    static constexpr float kLongestFrame = 1.0f / 3;
+
+    Time() { BecomeInstance(); }
+
+    /// Scaled length of this frame; inside a physics step, the length of the step.
+    static float Delta() { return Instance()->inPhysicsStep ? kPhysicsStep : Instance()->delta; }
+    static float RealDelta() { return Instance()->realDelta; }
+    /// Since the game started.
+    static double Now() { return Instance()->now; }
+    static double RealNow() { return Instance()->realNow; }
+    static std::int64_t FrameCount() { return Instance()->frameCount; }
+
+    static float Scale() { return Instance()->scale; }
+    /// Takes effect from the next frame.
+    static void SetScale(float scale) { Instance()->scale = scale; }
+
+    void BeginFrame(float realSeconds);
+    /// Enters the next physics step that is due; false, and back in the frame, when there is none.
+    bool NextPhysicsStep();
+
+private:
+    float scale = 1;
+    float delta = 0;
+    float realDelta = 0;
+    double now = 0;
+    double realNow = 0;
+    double unstepped = 0;  ///< Scaled time that no physics step has covered yet.
+    std::int64_t frameCount = 0;
+    bool inPhysicsStep = false;
+};
+
+}  // namespace myriad
