@@ -1,0 +1,94 @@
+#include "foundation/json/json_value.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/format_error.h"
+
+namespace myriad {
+namespace {
+
+using Json = nlohmann::json;
+
+const Json& Node(const void* node) { return *static_cast<const Json*>(node); }
+
+void CheckDepth(const Json& node, int allowed) {
+    if (!node.is_structured()) return;
+    if (allowed == 0) throw FormatError("JSON is nested too deep");
+    for (const Json& child : node) CheckDepth(child, allowed - 1);
+}
+
+}  // namespace
+
+bool JsonValue::IsNull() const { return Node(node).is_null(); }
+
+bool JsonValue::IsString() const { return Node(node).is_string(); }
+
+bool JsonValue::IsObject() const { return Node(node).is_object(); }
+
+bool JsonValue::AsBool() const {
+    if (!Node(node).is_boolean()) Fail("expected true or false");
+    return Node(node).get<bool>();
+}
+
+std::int64_t JsonValue::AsInteger(std::int64_t min, std::int64_t max) const {
+    const Json& number = Node(node);
+    if (!number.is_number_integer()) Fail("expected an integer");
+    const auto value = number.get<std::int64_t>();
+    const bool wrapped = number.is_number_unsigned() && value < 0;
+    if (wrapped || value < min || value > max) Fail("the integer is out of range");
+    return value;
+}
+
+double JsonValue::AsReal() const {
+    if (!Node(node).is_number()) Fail("expected a number");
+    return Node(node).get<double>();
+}
+
+const std::string& JsonValue::AsString() const {
+    if (!IsString()) Fail("expected a string");
+    return Node(node).get_ref<const std::string&>();
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+    if (!IsObject()) Fail("expected an object");
+    const auto member = Node(node).find(key);
+    if (member == Node(node).end()) return std::nullopt;
+    return JsonValue(&*member, this);
+}
+
+std::size_t JsonValue::Size() const {
+    if (!Node(node).is_array()) Fail("expected an array");
+    return Node(node).size();
+}
+
+JsonValue JsonValue::At(std::size_t index) const {
+    if (index >= Size()) Fail("the array is too short");
+    return JsonValue(&Node(node)[index], this);
+}
+
+void JsonValue::Fail(std::string_view problem) const {
+    throw FormatError((parent ? Path() : "JSON") + ": " + std::string(problem));
+}
+
+std::string JsonValue::Path() const {
+    if (!parent) return {};
+    const std::string above = parent->Path();
+    for (const auto& item : Node(parent->node).items()) {
+        if (&item.value() != node) continue;
+        if (!parent->IsObject()) return above + '[' + item.key() + ']';
+        return above.empty() ? item.key() : above + '.' + item.key();
+    }
+    return above;
+}
+
+JsonDocument::JsonDocument(std::string_view text) {
+    constexpr int kMaxDepth = 64;
+    try {
+        root = std::make_shared<const Json>(Json::parse(text));
+    } catch (const Json::exception& error) {
+        throw FormatError(error.what());
+    }
+    CheckDepth(Node(root.get()), kMaxDepth);
+}
+
+}  // namespace myriad

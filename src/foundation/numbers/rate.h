@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/numbers/arithmetic.h"
+#include "foundation/numbers/big_integer.h"
+
+// Rates and chances are integers per 10000.
+
+namespace myriad {
+
+/// The rate that stands for 100 %.
+inline constexpr int kRateOne = 10000;
+
+/// value x rate / 10000, cut toward zero.
+inline BigInteger ApplyRate(const BigInteger& value, const BigInteger& rate) {
+    return value * rate / kRateOne;
+}
+
+/// The same for a fixed-width value, stopping at the limits of its type.
+template <std::signed_integral T>
+T ApplyRate(T value, std::int64_t rate) {
+    return SaturatingAdd(T{0}, ApplyRate(BigInteger(value), BigInteger(rate)).ToInt64());
+}
+
+/// value x (10000 + rate) / 10000, cut toward zero.
+inline BigInteger RaiseByRate(const BigInteger& value, const BigInteger& rate) {
+    return ApplyRate(value, rate + kRateOne);
+}
+
+/// 2500 gives 0.25.
+constexpr double RateToFactor(std::int64_t rate) { return static_cast<double>(rate) / kRateOne; }
+
+/// 2500 gives 25, for texts such as "{0:N}%".
+constexpr double RateToPercent(std::int64_t rate) { return static_cast<double>(rate) / (kRateOne / 100); }
+
+}  // namespace myriad

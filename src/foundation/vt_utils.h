@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/time/date_time.h"
+
+namespace myriad {
+
+class Image;
+
+/// Small services used all over the game. Bytes travel in strings.
+struct VTUtils {
+    /// True with the chance `percent` in `value`, drawn from the rules' random source.
+    static bool Random(int percent, int value);
+
+    /// Replaces the file in one step: after a failure or a crash it holds either the old text or the new.
+    /// The file functions throw std::system_error.
+    static void SaveFiles(const std::string& path, std::string_view data);
+    /// The same as SaveFiles; always true.
+    static bool WriteText(const std::string& path, std::string_view contents);
+    /// The whole file as UTF-8 text, honouring a byte-order mark.
+    static std::string ReadFiles(const std::string& path);
+    static bool isFileExist(const std::string& path);
+    /// Creates the folder and those above it, where missing.
+    static void CreateDirectory(const std::string& path);
+
+    static std::string CompressGZip(std::string_view bytes);
+    /// Inflates until the stream ends or `capacity` bytes are out. A damaged stream throws FormatError.
+    static std::string UnGZip(std::string_view compressed, std::size_t capacity);
+
+    /// 0 on the same date, 1 when `endTime` is on an earlier one, -1 on a later one.
+    static int CompareDataTimeDay(DateTime nowTime, DateTime endTime);
+    /// "25:00:00"; the hours do not wrap.
+    static std::string FormatTime(std::int64_t seconds);
+    /// The star sign of the date.
+    static std::string Zodiac(DateTime date);
+    /// The solar term whose days include the date, or the empty text.
+    static std::string JieQi(DateTime date);
+
+    /// Thousands are dropped; 0 and negative numbers give the empty text.
+    static std::string ConvertToRoman(std::int64_t number);
+
+    /// Shows the sprite at `png`. When there is none the result is false, and `activeUnused` hides the image.
+    static bool LoadImage(Image* image, std::string_view png, bool activeUnused = false);
+};
+
+}  // namespace myriad
