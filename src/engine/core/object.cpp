@@ -130,6 +130,13 @@ void Object::Collect(std::vector<Component*>& all) const {
     for (const auto& child : children) child->Collect(all);
 }
 
+Vec2 Object::PositionIn(const Object& ancestor) const {
+    Vec2 point = anchor + position;
+    for (const Object* above = parent; above != nullptr && above != &ancestor; above = above->parent)
+        point = above->LocalMatrix().Apply(point);
+    return point;
+}
+
 Affine Object::ChildrenMatrix() const { return holdsWorld ? Affine{} : WorldMatrix(); }
 
 }  // namespace myriad

@@ -92,6 +92,8 @@ public:
     /// From the space in which the children stand to their world.
     Affine ChildrenMatrix() const;
     Vec2 WorldPosition() const { return ParentMatrix().Apply(anchor + position); }
+    /// In the own space of `ancestor`, whatever moves that.
+    Vec2 PositionIn(const Object& ancestor) const;
     void SetWorldPosition(Vec2 point) { position = ParentMatrix().Inverse().Apply(point) - anchor; }
 
     std::string name;

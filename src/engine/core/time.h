@@ -22,6 +22,9 @@ public:
     static double RealNow() { return Instance()->realNow; }
     static std::int64_t FrameCount() { return Instance()->frameCount; }
 
+    /// How far this frame lies between the last physics step and the next, from 0 to 1.
+    static float StepProgress() { return static_cast<float>(Instance()->unstepped) / kPhysicsStep; }
+
     static float Scale() { return Instance()->scale; }
     /// Takes effect from the next frame.
     static void SetScale(float scale) { Instance()->scale = scale; }

@@ -1,0 +1,69 @@
+#include "engine/paths/path_agent.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/paths/path_graph.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace myriad {
+namespace {
+
+constexpr int kStepsBetweenPlans = 10;
+constexpr float kWaypointReached = 0.15f;
+
+/// Share of its speed that an agent spends on keeping its distance. Below 1, so a crowd never blocks it.
+constexpr float kGiveWay = 0.85f;
+
+}  // namespace
+
+PathAgent::PathAgent(Rigidbody2D& body) : body(body) {}
+
+Vec2 PathAgent::Velocity() const { return body->velocity; }
+
+void PathAgent::OnWake() { graph = Owner().FindAbove<PathGraph>(); }
+
+void PathAgent::OnEnable() {
+    if (graph) graph->agents.push_back(this);
+}
+
+void PathAgent::OnDisable() {
+    body->velocity = {0, 0};
+    if (graph) std::erase(graph->agents, this);
+}
+
+void PathAgent::Steer(PathGraph& ground) {
+    Rigidbody2D& walker = *body;
+    walker.isFrozen = isStopped;
+    walker.velocity = {0, 0};
+    if (isStopped || !destination) return;
+
+    const Vec2 from = walker.Position();
+    const Vec2 goal = destination->Position();
+    const float speed = SpeedAt(glm::distance(from, goal));
+    if (speed <= 0) return;
+
+    const Vec2 way = Aim(ground, from, goal) - from;
+    Vec2 heading = Normalized(way);
+    if (spacing > 0) heading += ground.crowd.WayOut(from, spacing) * kGiveWay;
+    heading /= std::max(1.f, glm::length(heading));
+    walker.velocity = heading * std::min(speed, glm::length(way) / Time::kPhysicsStep);
+}
+
+float PathAgent::SpeedAt(float distance) const {
+    if (distance <= endReachedDistance) return 0;
+    return distance < slowdownDistance ? maxSpeed * std::sqrt(distance / slowdownDistance) : maxSpeed;
+}
+
+Vec2 PathAgent::Aim(PathGraph& ground, Vec2 from, Vec2 goal) {
+    const bool reached = waypoint && glm::distance(from, *waypoint) < kWaypointReached;
+    if (--stepsToReplan <= 0 || reached || plannedFor != destination) {
+        stepsToReplan = kStepsBetweenPlans;
+        plannedFor = destination;
+        waypoint.reset();
+        if (!ground.grid.InSight(from, goal)) waypoint = ground.grid.NextWaypoint(from, goal);
+    }
+    return waypoint.value_or(goal);
+}
+
+}  // namespace myriad
