@@ -27,6 +27,9 @@ struct ConfigQualityRoleItem {
     std::string name;
     Color color;
     int order = 0;
+
+    /// "RRGGBB", for a colour tag.
+    std::string ColorDigits() const;
 };
 
 struct ConfigQualityRole {

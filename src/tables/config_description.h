@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/singleton.h"
 #include "tables/attribute_config.h"
 #include "tables/collection_config.h"
 #include "tables/evolution_config.h"
@@ -15,28 +16,27 @@ namespace myriad {
 
 /// The ten tables of design data. The app loads them (tables/config_loader.h) before any scene and
 /// keeps them for longer than every scene, so a pointer to a row may be held for the whole game.
-class ConfigDescription {
+class ConfigDescription : public Singleton<ConfigDescription> {
 public:
     /// Empty tables, which become the `Instance`.
     ConfigDescription();
     ~ConfigDescription();
-    ConfigDescription(const ConfigDescription&) = delete;
-    ConfigDescription& operator=(const ConfigDescription&) = delete;
-
-    /// The live tables, or null.
-    static ConfigDescription* Instance();
 
     // The tables of `Instance`, which must exist.
-    static const DescriptionInstructionsConfig& configInstructions();
-    static const DescriptionMusicConfig& configMusics();
-    static const DescriptionEvolutionConfig& configEvolution();
-    static const DescriptionNameGeneratorConfig& configNameGenerator();
-    static const DescriptionHomeConfig& configHome();
-    static const DescriptionMapConfig& configMap();
-    static const DescriptionPackageConfig& configPackage();
-    static const DescriptionAttributeConfig& configAttribute();
-    static const DescriptionCollectionConfig& configCollection();
-    static const DescriptionGameExploreConfig& configGameExplore();
+    static const DescriptionInstructionsConfig& configInstructions() {
+        return Instance()->instructionsConfig;
+    }
+    static const DescriptionMusicConfig& configMusics() { return Instance()->musicConfig; }
+    static const DescriptionEvolutionConfig& configEvolution() { return Instance()->evolutionConfig; }
+    static const DescriptionNameGeneratorConfig& configNameGenerator() {
+        return Instance()->nameGeneratorConfig;
+    }
+    static const DescriptionHomeConfig& configHome() { return Instance()->homeConfig; }
+    static const DescriptionMapConfig& configMap() { return Instance()->mapConfig; }
+    static const DescriptionPackageConfig& configPackage() { return Instance()->packageConfig; }
+    static const DescriptionAttributeConfig& configAttribute() { return Instance()->attributeConfig; }
+    static const DescriptionCollectionConfig& configCollection() { return Instance()->collectionConfig; }
+    static const DescriptionGameExploreConfig& configGameExplore() { return Instance()->gameExplore; }
 
     /// Builds every index and link. Call it again after adding, removing or renaming rows.
     void init();

@@ -50,11 +50,11 @@ struct ConfigGameCultivationConfig {
     /// The save counts the eggs of each.
     static constexpr int kPetKinds = 4;
 
-    int ad_time = 0;            ///< Seconds of hatching that a video saves.
-    int ad_count = 0;           ///< Such videos a day.
-    int pet_count = 3;          ///< Incubation slots at the start.
-    int pet_game_count = 10;    ///< Pet places at the start.
-    int annex_max = 20;         ///< Most pets that one pet devours.
+    int ad_time = 0;          ///< Seconds of hatching that a video saves.
+    int ad_count = 0;         ///< Such videos a day.
+    int pet_count = 3;        ///< Incubation slots at the start.
+    int pet_game_count = 10;  ///< Pet places at the start.
+    int annex_max = 20;       ///< Most pets that one pet devours.
     int entry_level_max = 30;
     int count_play_pets = 2;    ///< Pets in battle at once.
     int count_play_reburn = 5;  ///< Pets that a rebirth takes.

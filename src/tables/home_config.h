@@ -14,17 +14,17 @@ namespace myriad {
 
 /// Game-wide tuning. An offline tick is `moneyOfflineTime` seconds spent away.
 struct ConfigGame {
-    std::int64_t levelEvolution = 1;        ///< Levels per step of the evolution points.
-    int moneyOffline = 1;                   ///< Divides the offline money.
-    int moneyOfflineTime = 60;              ///< Seconds.
-    std::int64_t scoreOfflineTick = 10;     ///< Offline ticks that pay one boss's essence.
-    std::int64_t evolutionOfflineTick = 10; ///< Divides the offline evolution points.
-    int moneyOfflineTimeMax = 10800;        ///< Longest absence paid, in seconds.
-    int doubleAD = 3;                       ///< A video multiplies the offline money by this.
-    int percentDropWeapon = 2;              ///< A video multiplies the offline equipment by this.
-    std::int64_t countQuickGameTimes = 1;   ///< The roles' advantage in offline battles.
-    bool isTestAPK = false;                 ///< Nothing is saved, and rewards need no video.
-    float timeAutoAttack = 5;               ///< Seconds between the ship's automatic shots.
+    std::int64_t levelEvolution = 1;         ///< Levels per step of the evolution points.
+    int moneyOffline = 1;                    ///< Divides the offline money.
+    int moneyOfflineTime = 60;               ///< Seconds.
+    std::int64_t scoreOfflineTick = 10;      ///< Offline ticks that pay one boss's essence.
+    std::int64_t evolutionOfflineTick = 10;  ///< Divides the offline evolution points.
+    int moneyOfflineTimeMax = 10800;         ///< Longest absence paid, in seconds.
+    int doubleAD = 3;                        ///< A video multiplies the offline money by this.
+    int percentDropWeapon = 2;               ///< A video multiplies the offline equipment by this.
+    std::int64_t countQuickGameTimes = 1;    ///< The roles' advantage in offline battles.
+    bool isTestAPK = false;                  ///< Nothing is saved, and rewards need no video.
+    float timeAutoAttack = 5;                ///< Seconds between the ship's automatic shots.
 };
 
 /// A saved role's `kind` is this plus 1.
@@ -35,10 +35,10 @@ struct ConfigRoleBase {
     /// Speed of the attack animation at one attack a second, by avatar.
     static constexpr std::array<float, 6> speed_base_role = {2, 1, 1, 1, 1, 1};
 
-    std::string name;      ///< Key.
-    std::string nickname;  ///< Shown to the player.
-    std::string head;      ///< Sprite.
-    std::string icon_show; ///< Full-length sprite.
+    std::string name;       ///< Key.
+    std::string nickname;   ///< Shown to the player.
+    std::string head;       ///< Sprite.
+    std::string icon_show;  ///< Full-length sprite.
     RoleBodyAvatar avatar = RoleBodyAvatar::RBA_brave;
     float distance_attacked = 1;           ///< Reach in world units.
     int valueBaseSpeed = 0;                ///< World units a second, per 10000.

@@ -34,7 +34,9 @@ struct ConfigInstructions {
 struct DescriptionInstructionsConfig {
     ConfigInstructions configInstructions;
 
-    void init() { configInstructions.mapTree.Rebuild(configInstructions.trees, &ConfigInstructionsItem::key); }
+    void init() {
+        configInstructions.mapTree.Rebuild(configInstructions.trees, &ConfigInstructionsItem::key);
+    }
 };
 
 }  // namespace myriad

@@ -106,9 +106,9 @@ struct ConfigMonsterWave {
 /// The plan of every level of one map kind.
 struct ConfigMonsterLevel {
     std::vector<ConfigMonsterWave> monsterWave;
-    int PetUpgradChipsPercnet = 0;   ///< An ordinary monster's chance of a fragment, per 10000.
-    int PetUpgradXChipsPercnet = 0;  ///< A boss's chance of a big fragment, per 10000.
-    int dropPetLevel = 10;           ///< Bosses drop eggs only above this level.
+    int PetUpgradChipsPercnet = 0;                 ///< An ordinary monster's chance of a fragment, per 10000.
+    int PetUpgradXChipsPercnet = 0;                ///< A boss's chance of a big fragment, per 10000.
+    int dropPetLevel = 10;                         ///< Bosses drop eggs only above this level.
     std::vector<ConfigStringOrderValue> listPets;  ///< An empty name stands for no egg.
 
     const ConfigStringOrderValue* RandomPet() const;

@@ -59,10 +59,10 @@ struct ConfigToolItem {
     bool isTest = false;        ///< Can be found by name, but never drops.
     std::string baseAttribute;  ///< Key of the base entry kind.
     std::vector<std::string> extendsAttribute;
-    std::vector<ConfigEquipGroupOrder> treesEquipGroupOrder;  ///< The sets that it may belong to.
-    std::int64_t priceClear = 10000;                          ///< Essence for a reforge.
-    int order = 10000;                                        ///< Weight among an item and its tiers.
-    int levelAdvance = 0;                                     ///< First level at which a tier drops.
+    std::vector<ConfigEquipGroupOrder> treesEquipGroupOrder;      ///< The sets that it may belong to.
+    std::int64_t priceClear = 10000;                              ///< Essence for a reforge.
+    int order = 10000;                                            ///< Weight among an item and its tiers.
+    int levelAdvance = 0;                                         ///< First level at which a tier drops.
     std::vector<ConfigQualityAttribute> treesQualityAttributeAD;  ///< Replace the quality's pools.
     std::vector<ConfigToolItem> trees;                            ///< The tiers, in unlocking order.
 

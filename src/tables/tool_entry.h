@@ -46,11 +46,11 @@ enum class emToolsAttribute {
 
 /// An entry's value, fixed or random.
 struct ConfigAttribute {
-    BaseIntValue value;      ///< Used first when it has a range.
-    int int_value = 0;       ///< The value, or the least of a draw.
-    int int_value_max = 0;   ///< The most of a draw; 0 for no draw.
-    int decimalPlaces = 0;   ///< This many last digits of a draw become 0.
-    BigInteger string_value; ///< The unit of flat amounts.
+    BaseIntValue value;       ///< Used first when it has a range.
+    int int_value = 0;        ///< The value, or the least of a draw.
+    int int_value_max = 0;    ///< The most of a draw; 0 for no draw.
+    int decimalPlaces = 0;    ///< This many last digits of a draw become 0.
+    BigInteger string_value;  ///< The unit of flat amounts.
     std::vector<int> int_value_extend;
     std::vector<float> float_value_extend;
 
@@ -75,9 +75,9 @@ struct ConfigToolItemEntry {
     std::string key;
     emToolsAttribute toolsAttribute = emToolsAttribute::TC_None;
     ConfigAttribute configAttribute;
-    int groupid = 0;        ///< An item never has two entries of one group; 0 for no group.
-    int quality = 0;        ///< Above 0 for a rare entry.
-    int upgrade_level = 0;  ///< Added to the value by each upgrade of the item.
+    int groupid = 0;                  ///< An item never has two entries of one group; 0 for no group.
+    int quality = 0;                  ///< Above 0 for a rare entry.
+    int upgrade_level = 0;            ///< Added to the value by each upgrade of the item.
     BigInteger string_upgrade_level;  ///< The stamina that a flat extra entry gives.
     std::string string_add_head;      ///< Put before the description on an upgraded item.
     std::vector<ConfigValueEntry> aryValueEntry;
