@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/pose.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
@@ -102,6 +103,7 @@ public:
     Vec2 scale{1, 1};
     float rotation = 0;  ///< Degrees: anticlockwise in the world, clockwise in the interface.
     Color tint;          ///< Multiplies all that is drawn here and below.
+    Pose pose;           ///< Written by animators.
     /// Draws the children by `layer`, and within a layer those higher on the map first.
     bool sortsChildren = false;
     int layer = 0;

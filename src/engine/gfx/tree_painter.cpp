@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 
 namespace myriad {
 
 void TreePainter::Draw(const Object& object, DrawState state) {
-    if (!object.active || object.tint.a <= 0) return;
-    state.transform = state.transform * object.LocalMatrix();
-    state.tint = state.tint * object.tint;
+    if (!object.active) return;
+    const Pose pose = object.pose.frame == Time::FrameCount() ? object.pose : Pose{};
+    state.tint = state.tint * object.tint * pose.tint;
+    if (state.tint.a <= 0) return;
+    state.transform =
+        state.transform * Affine::Compose(object.anchor + object.position + pose.offset,
+                                          object.rotation + pose.rotation, object.scale * pose.scale);
     for (const auto& component : object.components) {
         if (component->enabled) component->OnDrawState(state);
     }
