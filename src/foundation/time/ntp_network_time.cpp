@@ -1,0 +1,128 @@
+#include "foundation/time/ntp_network_time.h"
+
+#include <netdb.h>
+#include <poll.h>
+
+#include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/mailbox.h"
+#include "foundation/files/file_descriptor.h"
+#include "foundation/time/ntp_packet.h"
+
+namespace myriad {
+namespace {
+
+std::uint16_t PortOf(std::string_view server) {
+    std::uint16_t port = 123;
+    if (const auto colon = server.find(':'); colon != server.npos) {
+        const auto [end, error] = std::from_chars(server.begin() + colon + 1, server.end(), port);
+        if (error != std::errc() || end != server.end()) throw std::runtime_error("bad port");
+    }
+    return port;
+}
+
+/// Blocks until the server answers, with milliseconds since 1970; throws on any failure.
+std::int64_t Ask(const std::string& server, const NtpNetworkTime::Options& options) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(PortOf(server)),
+                              .sin_addr = {options.lookUp(server.substr(0, server.find(':')))}};
+    const FileDescriptor socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0), "socket");
+    CheckCall(::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address),
+              "connect");
+    const std::string request = NtpRequest();
+    CheckCall(::send(socket.Get(), request.data(), request.size(), 0), "send");
+
+    pollfd readable{.fd = socket.Get(), .events = POLLIN};
+    if (CheckCall(TEMP_FAILURE_RETRY(::poll(&readable, 1, options.timeoutMilliseconds)), "poll") == 0) {
+        throw std::runtime_error("no answer in time");
+    }
+    std::string datagram(kNtpPacketSize, '\0');
+    datagram.resize(CheckCall(::recv(socket.Get(), datagram.data(), datagram.size(), 0), "receive"));
+    if (const auto time = ReadNtpAnswer(datagram)) return *time;
+    throw std::runtime_error("the answer is not valid");
+}
+
+/// The threads only collect; logging and the time zone are left to the main thread.
+struct Outcome {
+    std::optional<std::int64_t> unixMilliseconds;
+    std::vector<std::string> failures;
+
+    void Report(const NetworkTime::Callback& done) const {
+        for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", failure);
+        done(unixMilliseconds ? DateTime::FromUnixMilliseconds(*unixMilliseconds) : DateTime::MinValue());
+    }
+};
+
+}  // namespace
+
+/// What the servers of one query have said so far.
+struct NtpNetworkTime::Race {
+    void Win(std::int64_t unixMilliseconds) {
+        const std::lock_guard lock(mutex);
+        if (!outcome.unixMilliseconds) outcome.unixMilliseconds = unixMilliseconds;
+        changed.notify_one();
+    }
+
+    void Fail(std::string reason) {
+        const std::lock_guard lock(mutex);
+        outcome.failures.push_back(std::move(reason));
+        changed.notify_one();
+    }
+
+    Outcome Await(const Options& options) {
+        std::unique_lock lock(mutex);
+        const auto isOver = [&] {
+            return outcome.unixMilliseconds || outcome.failures.size() == options.listNTP.size();
+        };
+        if (!changed.wait_for(lock, std::chrono::milliseconds(options.deadlineMilliseconds), isOver)) {
+            outcome.failures.emplace_back("gave up on the remaining servers");
+        }
+        return outcome;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    Outcome outcome;
+};
+
+std::vector<std::string> NtpNetworkTime::PublicServers() {
+    return {"time.cloudflare.com", "ntp.ntsc.ac.cn",   "ntp.nict.jp",     "time.nist.gov",
+            "ptbtime1.ptb.de",     "ptbtime2.ptb.de",  "ntp.se",          "ntp.time.nl",
+            "time.aws.com",        "time1.google.com", "time2.google.com"};
+}
+
+std::uint32_t NtpNetworkTime::LookUpHost(const std::string& host) {
+    const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
+    addrinfo* found = nullptr;
+    if (const int error = ::getaddrinfo(host.c_str(), nullptr, &wanted, &found)) {
+        throw std::runtime_error(::gai_strerror(error));
+    }
+    const std::uint32_t address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    ::freeaddrinfo(found);
+    return address;
+}
+
+void NtpNetworkTime::Query(Callback done) {
+    const auto race = std::make_shared<Race>();
+    for (const std::string& server : options->listNTP) GetNetworkTimeAsync(server, race);
+    std::thread([race, options = options, sender = Mailbox::Instance()->MakeAwaitedSender(), done]() mutable {
+        sender.Post([outcome = race->Await(*options), done = std::move(done)] { outcome.Report(done); });
+    }).detach();
+}
+
+void NtpNetworkTime::GetNetworkTimeAsync(const std::string& ntpServer,
+                                         const std::shared_ptr<Race>& race) const {
+    std::thread([ntpServer, race, options = options] {
+        try {
+            race->Win(Ask(ntpServer, *options));
+        } catch (const std::exception& error) {
+            race->Fail(ntpServer + ": " + error.what());
+        }
+    }).detach();
+}
+
+}  // namespace myriad
