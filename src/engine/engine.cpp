@@ -8,6 +8,7 @@ void Engine::Frame(float realSeconds) {
     time.BeginFrame(realSeconds);
     scenes.FinishLoad();
     mailbox.Deliver();
+    input.Dispatch();
     for (scheduler.RunStarts(); time.NextPhysicsStep(); scheduler.RunStarts()) {
         scheduler.Run(Phase::kPhysicsStep);
         scheduler.Run(Phase::kSimulate);
