@@ -19,3 +19,14 @@ pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
+
+foreach(weight IN ITEMS Regular Bold)
+  string(TOUPPER "MYRIAD_FONT_${weight}" variable)
+  find_file(${variable} "NotoSansCJK-${weight}.ttc"
+    PATHS /usr/share/fonts /usr/local/share/fonts
+    PATH_SUFFIXES opentype/noto noto-cjk google-noto-cjk
+    DOC "The ${weight} collection of Noto Sans CJK")
+  if(NOT ${variable})
+    message(FATAL_ERROR "The font Noto Sans CJK is missing: install fonts-noto-cjk, or set ${variable}.")
+  endif()
+endforeach()

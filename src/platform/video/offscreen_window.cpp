@@ -1,0 +1,37 @@
+#include "platform/video/offscreen_window.h"
+
+#include <SDL_render.h>
+
+#include "engine/engine.h"
+#include "engine/gfx/picture_filters.h"
+#include "platform/video/sdl_support.h"
+
+namespace myriad {
+namespace {
+
+/// The software renderer does not filter. Drawing at twice the size and halving the result stands in for it.
+constexpr int kOversampling = 2;
+
+}  // namespace
+
+OffscreenWindow::OffscreenWindow(PixelSize size)
+    : size(size),
+      surface(SDL_CreateRGBSurfaceWithFormat(0, size.width * kOversampling, size.height * kOversampling, 32,
+                                             SDL_PIXELFORMAT_XRGB8888)),
+      renderer(SDL_CreateSoftwareRenderer(surface.get())) {
+    SDL_RenderSetScale(renderer.Handle(), kOversampling, kOversampling);
+}
+
+Picture OffscreenWindow::Capture(Engine& engine) {
+    return Capture(Viewport::Fit(engine.screen.Size(), size), [&](Painter& with) { engine.Draw(with); });
+}
+
+Picture OffscreenWindow::Capture(const Viewport& view, const std::function<void(Painter&)>& draw) {
+    painter.BeginFrame(view);
+    draw(painter);
+    renderer.Draw(painter.Frame());
+    SDL_RenderFlush(renderer.Handle());
+    return Halved(PictureOf(*surface));
+}
+
+}  // namespace myriad

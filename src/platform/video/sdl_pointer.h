@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_RWops;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace myriad {
+
+struct SdlDeleter {
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_RWops* stream) const;
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+    void operator()(SDL_Window* window) const;
+};
+
+/// Owns an object of SDL. Headers can hold one without including SDL.
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+}  // namespace myriad

@@ -1,0 +1,136 @@
+#include "platform/video/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/gfx/painter.h"
+#include "platform/video/sdl_input.h"
+#include "platform/video/sdl_renderer.h"
+#include "platform/video/sdl_support.h"
+
+namespace myriad {
+namespace {
+
+/// Of the desktop's free height; the rest is left for the title bar.
+constexpr float kOpeningShare = 0.9f;
+constexpr int kLeastWidth = 270;
+constexpr int kLeastHeight = 480;
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+/// Left to itself, SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER overrides this choice.
+void ChooseVideoDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    const bool x11 = IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : x11 ? "x11,wayland" : "wayland");
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    float height = Screen::kLeastHeight;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        height = std::max(kOpeningShare * static_cast<float>(desktop.h), static_cast<float>(kLeastHeight));
+    }
+    // Whole multiples of 9 by 16 leave no sliver of a side bar.
+    const int step = static_cast<int>(height) / 16;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * step,
+                                          16 * step, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) ThrowSdlError("cannot open the window");
+    SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    ChooseVideoDriver();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("no display");
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::string& title)
+    : window(OpenWindow(title)),
+      renderer(std::make_unique<SdlRenderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
+      painter(std::make_unique<Painter>(*renderer)) {}
+
+Window::~Window() = default;
+
+std::vector<Window::Event> Window::Poll(Engine& engine) {
+    SDL_PumpEvents();
+    FitScreen(engine);
+    FollowTextEntry(engine.input.TextEntryArea());
+
+    std::vector<Event> events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto input = InputEventOf(event, pointView)) engine.input.Push(std::move(*input));
+        if (const auto appEvent = AppEventOf(event)) events.push_back(*appEvent);
+    }
+    return events;
+}
+
+void Window::Draw(Engine& engine) {
+    if (minimised) return;
+    painter->BeginFrame(pixelView);
+    engine.Draw(*painter);
+    renderer->Draw(painter->Frame());
+    SDL_RenderPresent(renderer->Handle());
+}
+
+bool Window::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+void Window::FitScreen(Engine& engine) {
+    PixelSize pixels;
+    PixelSize points;
+    SDL_GetRendererOutputSize(renderer->Handle(), &pixels.width, &pixels.height);
+    SDL_GetWindowSize(window.get(), &points.width, &points.height);
+    if (std::min({pixels.width, pixels.height, points.width, points.height}) <= 0) return;
+
+    engine.screen.FitTo(Vec2(pixels.width, pixels.height));
+    pixelView = Viewport::Fit(engine.screen.Size(), pixels);
+    pointView = Viewport::Fit(engine.screen.Size(), points);
+}
+
+void Window::FollowTextEntry(const std::optional<Rect>& area) {
+    if (area == textEntry) return;
+    if (area) {
+        const glm::ivec2 corner(pointView.FromCanvas(area->Min()));
+        const glm::ivec2 size(area->Size() * pointView.scale);
+        const SDL_Rect candidatesBeside{corner.x, corner.y, size.x, size.y};
+        SDL_SetTextInputRect(&candidatesBeside);
+        if (!textEntry) SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    textEntry = area;
+}
+
+std::optional<Window::Event> Window::AppEventOf(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return Event::kQuit;
+    if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!std::exchange(minimised, true)) return Event::kPause;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (std::exchange(minimised, false)) return Event::kResume;
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace myriad
