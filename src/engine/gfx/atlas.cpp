@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gfx/picture_filters.h"
+#include "engine/gfx/bitmap_filters.h"
 
 namespace myriad {
 namespace {
@@ -37,7 +37,7 @@ void Atlas::Clear() {
     refilling = true;
 }
 
-AtlasSlot& Atlas::Add(Key key, const Picture& picture) {
+AtlasSlot& Atlas::Add(Key key, const Bitmap& picture) {
     Entry& entry = entries[key];
     entry.lastUse = frame;
     if (picture.Empty()) return entry.slot;
@@ -53,8 +53,8 @@ AtlasSlot& Atlas::Add(Key key, const Picture& picture) {
     return entry.slot;
 }
 
-AtlasSlot Atlas::PlaceOnPage(const Picture& picture) {
-    const Picture framed = Framed(picture);
+AtlasSlot Atlas::PlaceOnPage(const Bitmap& picture) {
+    const Bitmap framed = Framed(picture);
     for (std::size_t index = 0;; ++index) {
         if (index == pages.size()) pages.push_back({renderer.CreateTexture({kPageSide, kPageSide})});
         Page& page = pages[index];

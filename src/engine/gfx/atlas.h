@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/draw_list.h"
-#include "engine/gfx/picture.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/shelf_packer.h"
 
@@ -55,7 +55,7 @@ public:
         return &found->second.slot;
     }
 
-    AtlasSlot& Add(Key key, const Picture& picture);
+    AtlasSlot& Add(Key key, const Bitmap& picture);
 
 private:
     struct KeyHash {
@@ -73,7 +73,7 @@ private:
         std::int64_t lastUse = 0;
     };
 
-    AtlasSlot PlaceOnPage(const Picture& picture);
+    AtlasSlot PlaceOnPage(const Bitmap& picture);
     void Clear();
     void DropIdleTextures();
 

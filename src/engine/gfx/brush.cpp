@@ -56,7 +56,8 @@ void Brush::Stamp(const Edges& area, const Texture& texture, const Edges& source
 
 void Brush::StampSnapped(const Edges& area, const Texture& texture, const Edges& source, Pixel ink) const {
     if (!IsUpright()) return Stamp(area, texture, source, ink);
-    const Edges pixels = Snapped(transform.Apply({area.left, area.top}), transform.Apply({area.right, area.bottom}));
+    const Edges pixels =
+        Snapped(transform.Apply({area.left, area.top}), transform.Apply({area.right, area.bottom}));
     if (pixels.left != pixels.right && pixels.top != pixels.bottom) StampPixels(pixels, texture, source, ink);
 }
 

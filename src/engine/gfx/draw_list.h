@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 

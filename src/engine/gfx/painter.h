@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gfx/draw_state.h"
+#include "engine/gfx/viewport.h"
 
 namespace myriad {
 
+class DrawList;
+class Renderer;
 struct Sprite;
 class TextLayout;
 
@@ -19,12 +24,26 @@ struct SpriteStyle {
 
 /// Turns sprites and text into the batches of one frame. Areas are in the space of the state's transform,
 /// with the top of a picture at the smaller y.
+///
+/// It draws with the live `SpriteLibrary` and `Font`, and must be destroyed before its renderer.
 class Painter {
 public:
+    explicit Painter(Renderer& renderer);
+    ~Painter();
+
+    void BeginFrame(const Viewport& view);
+    /// What has been drawn since `BeginFrame`.
+    const DrawList& Frame() const;
+
     void DrawSprite(const Sprite& sprite, const Rect& area, const SpriteStyle& style, const DrawState& state);
     void FillRect(const Rect& area, Color color, const DrawState& state);
     /// Lines are aligned across `area` as their style says; the block is centred in its height.
     void DrawText(const TextLayout& text, const Rect& area, const DrawState& state);
+
+private:
+    struct Tools;
+
+    std::unique_ptr<Tools> tools;
 };
 
 }  // namespace myriad

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 
@@ -14,7 +14,7 @@ public:
     /// Decodes nothing. Empty when there is no such picture.
     virtual std::optional<PixelSize> SizeOf(std::string_view path) = 0;
     /// An empty picture when it cannot be decoded.
-    virtual Picture Decode(std::string_view path) = 0;
+    virtual Bitmap Decode(std::string_view path) = 0;
 };
 
 }  // namespace myriad

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 
@@ -13,7 +13,7 @@ class Texture {
 public:
     virtual ~Texture() = default;
     /// Replaces the pixels under `picture`, whose top-left corner goes to (x, y).
-    virtual void Write(int x, int y, const Picture& picture) = 0;
+    virtual void Write(int x, int y, const Bitmap& picture) = 0;
 };
 
 /// Whatever turns draw lists into pixels.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 

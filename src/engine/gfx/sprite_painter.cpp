@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/gfx/picture_filters.h"
+#include "engine/gfx/bitmap_filters.h"
 #include "engine/gfx/picture_source.h"
 #include "engine/gfx/sprite_library.h"
 
@@ -63,7 +63,8 @@ std::array<float, 4> SourceCuts(float from, float to, int texels, float leading,
 /// How far the borders shrink to fit the area: 1 when they need not.
 float BorderScale(const Insets& border, const Rect& area) {
     const Vec2 sum = border.Sum();
-    return std::min(sum.x > area.width ? area.width / sum.x : 1, sum.y > area.height ? area.height / sum.y : 1);
+    return std::min(sum.x > area.width ? area.width / sum.x : 1,
+                    sum.y > area.height ? area.height / sum.y : 1);
 }
 
 void DrawSlices(const Sprite& sprite, const AtlasSlot& slot, const Rect& area, const SpriteStyle& style,
@@ -85,8 +86,9 @@ void DrawSlices(const Sprite& sprite, const AtlasSlot& slot, const Rect& area, c
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (across.area[x] >= across.area[x + 1] || down.area[y] >= down.area[y + 1]) continue;
-            brush.StampSnapped({across.area[x], down.area[y], across.area[x + 1], down.area[y + 1]}, *slot.texture,
-                               {across.source[x], down.source[y], across.source[x + 1], down.source[y + 1]}, ink);
+            brush.StampSnapped(
+                {across.area[x], down.area[y], across.area[x + 1], down.area[y + 1]}, *slot.texture,
+                {across.source[x], down.source[y], across.source[x + 1], down.source[y + 1]}, ink);
         }
     }
 }
@@ -103,7 +105,8 @@ void DrawWhole(const AtlasSlot& slot, const Rect& area, const SpriteStyle& style
 
 }  // namespace
 
-void SpritePainter::Draw(const Sprite& sprite, const Rect& area, const SpriteStyle& style, const Brush& brush) {
+void SpritePainter::Draw(const Sprite& sprite, const Rect& area, const SpriteStyle& style,
+                         const Brush& brush) {
     if (area.IsEmpty() || !(style.fill > 0) || style.color.a <= 0 || !brush.Reaches(area)) return;
 
     const bool sliced = style.border != Insets();
@@ -121,7 +124,7 @@ void SpritePainter::Fill(const Rect& area, Color color, const Brush& brush) {
     if (area.IsEmpty() || color.a <= 0) return;
     const Atlas::Key key{Atlas::Key::Kind::kWhite};
     const AtlasSlot* white = atlas.Find(key);
-    if (!white) white = &atlas.Add(key, Picture({16, 16}, {255, 255, 255, 255}));
+    if (!white) white = &atlas.Add(key, Bitmap({16, 16}, {255, 255, 255, 255}));
     brush.StampSnapped({area.x, area.y, area.Max().x, area.Max().y}, *white->texture, white->area,
                        brush.Ink(color));
 }
@@ -132,7 +135,7 @@ const AtlasSlot& SpritePainter::SlotOf(const Sprite& sprite, int halvings, bool 
                          .subject = sprite.id};
     if (const AtlasSlot* slot = atlas.Find(key)) return *slot;
 
-    Picture picture = SpriteLibrary::Instance()->Source().Decode(sprite.path);
+    Bitmap picture = SpriteLibrary::Instance()->Source().Decode(sprite.path);
     if (picture.Empty()) LogError("unreadable sprite {}", sprite.path);
     for (int done = 0; done < halvings; ++done) picture = Halved(picture);
     SpreadEdgeColors(picture);

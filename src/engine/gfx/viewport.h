@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/math/geometry.h"
 
 namespace myriad {

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 
 struct GlyphPicture {
-    Picture picture;  ///< White, with the glyph in its alpha. Empty for a blank.
-    int left = 0;     ///< Pixels from the pen to the picture's left edge.
-    int top = 0;      ///< Pixels from the baseline down to the picture's top edge; mostly negative.
+    Bitmap picture;  ///< White, with the glyph in its alpha. Empty for a blank.
+    int left = 0;    ///< Pixels from the pen to the picture's left edge.
+    int top = 0;     ///< Pixels from the baseline down to the picture's top edge; mostly negative.
 };
 
 /// The game's one typeface, regular and bold.

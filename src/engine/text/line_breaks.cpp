@@ -14,7 +14,8 @@ std::vector<bool> FindLineBreaks(const RichText& text) {
 
     std::vector<utf32_t> codes;
     // A sprite breaks like an ideograph.
-    for (const auto& character : text.characters) codes.push_back(character.IsSprite() ? U'一' : character.code);
+    for (const auto& character : text.characters)
+        codes.push_back(character.IsSprite() ? U'一' : character.code);
     std::vector<char> verdicts(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", verdicts.data());
 

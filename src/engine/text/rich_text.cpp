@@ -11,8 +11,8 @@ namespace {
 
 /// Lighter than their pure namesakes, so that they can be read on the dark panels.
 constexpr std::pair<std::string_view, Pixel> kNamedColors[] = {
-    {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},        {"grey", {160, 166, 186, 255}},
-    {"red", {255, 96, 104, 255}},    {"green", {87, 243, 84, 255}},    {"blue", {104, 184, 255, 255}},
+    {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},       {"grey", {160, 166, 186, 255}},
+    {"red", {255, 96, 104, 255}},    {"green", {87, 243, 84, 255}},   {"blue", {104, 184, 255, 255}},
     {"yellow", {255, 230, 96, 255}}, {"orange", {255, 168, 56, 255}}, {"purple", {208, 140, 255, 255}},
 };
 

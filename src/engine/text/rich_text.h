@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
-#include "engine/gfx/picture_filters.h"
+#include "engine/gfx/bitmap_filters.h"
 #include "engine/gfx/sprite_library.h"
 #include "engine/text/font.h"
 
@@ -72,7 +72,8 @@ void TextPainter::Draw(const TextLayout& text, const Rect& area, const Brush& br
     drawLines();
 }
 
-void TextPainter::DrawLine(const TextLayout& text, std::size_t index, const Rect& lineArea, const Pass& pass) {
+void TextPainter::DrawLine(const TextLayout& text, std::size_t index, const Rect& lineArea,
+                           const Pass& pass) {
     const TextStyle& style = text.Style();
     const TextLayout::Line& line = text.Lines()[index];
     const bool isOutline = pass.key.outline != 0;
@@ -108,7 +109,8 @@ void TextPainter::DrawGlyph(char32_t code, Vec2 lineStart, float offset, Pixel i
     const Vec2 size(slot.size.width, slot.size.height);
     if (pass.crisp) {
         const Vec2 from = lineStart + Vec2{std::floor(offset * pass.rasterScale + 0.5f), 0} + bearing;
-        pass.brush.StampPixels({from.x, from.y, from.x + size.x, from.y + size.y}, *slot.texture, slot.area, ink);
+        pass.brush.StampPixels({from.x, from.y, from.x + size.x, from.y + size.y}, *slot.texture, slot.area,
+                               ink);
     } else {
         const Vec2 from = lineStart + Vec2{offset, 0} + bearing / pass.rasterScale;
         const Vec2 to = from + size / pass.rasterScale;
@@ -127,7 +129,8 @@ const AtlasSlot& TextPainter::SlotOf(const Atlas::Key& key) {
     if (const AtlasSlot* slot = atlas.Find(key)) return *slot;
 
     const bool bold = key.kind == Atlas::Key::Kind::kBoldGlyph;
-    const GlyphPicture glyph = Font::Instance()->Source().Rasterize(key.subject, bold, key.scale / kStepsPerPixel);
+    const GlyphPicture glyph =
+        Font::Instance()->Source().Rasterize(key.subject, bold, key.scale / kStepsPerPixel);
     if (glyph.picture.Empty()) return atlas.Add(key, {});
 
     // A face passes through as an outline of no width, which gives it the clear margin that filtering needs.

@@ -6,6 +6,6 @@ namespace myriad {
 
 std::optional<PixelSize> ArtFolder::SizeOf(std::string_view path) { return ReadPngSize(FileOf(path)); }
 
-Picture ArtFolder::Decode(std::string_view path) { return ReadPng(FileOf(path)); }
+Bitmap ArtFolder::Decode(std::string_view path) { return ReadPng(FileOf(path)); }
 
 }  // namespace myriad

@@ -12,7 +12,7 @@ public:
     explicit ArtFolder(const std::string& assetsFolder) : folder(assetsFolder + "/art/") {}
 
     std::optional<PixelSize> SizeOf(std::string_view path) override;
-    Picture Decode(std::string_view path) override;
+    Bitmap Decode(std::string_view path) override;
 
 private:
     std::string FileOf(std::string_view path) const { return folder + std::string(path) + ".png"; }

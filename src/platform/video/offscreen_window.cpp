@@ -3,7 +3,7 @@
 #include <SDL_render.h>
 
 #include "engine/engine.h"
-#include "engine/gfx/picture_filters.h"
+#include "engine/gfx/bitmap_filters.h"
 #include "platform/video/sdl_support.h"
 
 namespace myriad {
@@ -22,16 +22,16 @@ OffscreenWindow::OffscreenWindow(PixelSize size)
     SDL_RenderSetScale(renderer.Handle(), kOversampling, kOversampling);
 }
 
-Picture OffscreenWindow::Capture(Engine& engine) {
+Bitmap OffscreenWindow::Capture(Engine& engine) {
     return Capture(Viewport::Fit(engine.screen.Size(), size), [&](Painter& with) { engine.Draw(with); });
 }
 
-Picture OffscreenWindow::Capture(const Viewport& view, const std::function<void(Painter&)>& draw) {
+Bitmap OffscreenWindow::Capture(const Viewport& view, const std::function<void(Painter&)>& draw) {
     painter.BeginFrame(view);
     draw(painter);
     renderer.Draw(painter.Frame());
     SDL_RenderFlush(renderer.Handle());
-    return Halved(PictureOf(*surface));
+    return Halved(BitmapOf(*surface));
 }
 
 }  // namespace myriad

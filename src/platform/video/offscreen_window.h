@@ -16,9 +16,9 @@ public:
     explicit OffscreenWindow(PixelSize size);
 
     /// The engine's frame as a window of this size would show it.
-    Picture Capture(Engine& engine);
+    Bitmap Capture(Engine& engine);
     /// What `draw` paints, with the canvas placed by `view`.
-    Picture Capture(const Viewport& view, const std::function<void(Painter&)>& draw);
+    Bitmap Capture(const Viewport& view, const std::function<void(Painter&)>& draw);
 
     /// What the last capture drew.
     const DrawList& Frame() const { return painter.Frame(); }

@@ -33,17 +33,17 @@ std::optional<PixelSize> ReadPngSize(const std::string& file) {
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-Picture ReadPng(const std::string& file) {
+Bitmap ReadPng(const std::string& file) {
     const SdlPointer<SDL_RWops> stream(SDL_RWFromFile(file.c_str(), "rb"));
     if (!stream) return {};
     const SdlPointer<SDL_Surface> surface(IMG_LoadPNG_RW(stream.get()));
-    return surface ? PictureOf(*surface) : Picture();
+    return surface ? BitmapOf(*surface) : Bitmap();
 }
 
-void WritePng(const Picture& picture, const std::string& file) {
-    const SdlPointer<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.begin()), picture.Width(),
-                                           picture.Height(), 32, picture.BytesPerRow(), SDL_PIXELFORMAT_RGBA32));
+void WritePng(const Bitmap& picture, const std::string& file) {
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(picture.begin()), picture.Width(), picture.Height(), 32, picture.BytesPerRow(),
+        SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("cannot write " + file);
 }
 

@@ -3,15 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 
 namespace myriad {
 
 /// Reads the header only. Empty when the file is missing or no PNG.
 std::optional<PixelSize> ReadPngSize(const std::string& file);
 /// An empty picture when the file cannot be read.
-Picture ReadPng(const std::string& file);
+Bitmap ReadPng(const std::string& file);
 /// Throws `std::runtime_error` when the file cannot be written.
-void WritePng(const Picture& picture, const std::string& file);
+void WritePng(const Bitmap& picture, const std::string& file);
 
 }  // namespace myriad

@@ -24,7 +24,7 @@ public:
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
 
-    void Write(int x, int y, const Picture& picture) override {
+    void Write(int x, int y, const Bitmap& picture) override {
         const SDL_Rect area{x, y, picture.Width(), picture.Height()};
         SDL_UpdateTexture(texture.get(), &area, picture.begin(), picture.BytesPerRow());
     }
@@ -59,14 +59,15 @@ void SdlRenderer::Draw(const DrawList& list) {
         const int quads = static_cast<int>(batch.quadCount);
         SDL_RenderGeometryRaw(renderer.get(), texture, &first.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
-                              sizeof(Vertex), quads * kCornersPerQuad, indices.data(), quads * kIndicesPerQuad,
-                              sizeof(int));
+                              sizeof(Vertex), quads * kCornersPerQuad, indices.data(),
+                              quads * kIndicesPerQuad, sizeof(int));
     }
 }
 
 void SdlRenderer::ExtendIndices(std::size_t quadCount) {
     for (std::size_t quad = indices.size() / kIndicesPerQuad; quad < quadCount; ++quad) {
-        for (const int corner : kQuadIndices) indices.push_back(static_cast<int>(quad) * kCornersPerQuad + corner);
+        for (const int corner : kQuadIndices)
+            indices.push_back(static_cast<int>(quad) * kCornersPerQuad + corner);
     }
 }
 

@@ -15,12 +15,13 @@ void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window
 
 void ThrowSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-Picture PictureOf(SDL_Surface& surface) {
+Bitmap BitmapOf(SDL_Surface& surface) {
     if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
-        const SdlPointer<SDL_Surface> converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-        return converted ? PictureOf(*converted) : Picture();
+        const SdlPointer<SDL_Surface> converted(
+            SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        return converted ? BitmapOf(*converted) : Bitmap();
     }
-    Picture picture({surface.w, surface.h});
+    Bitmap picture({surface.w, surface.h});
     const auto* row = static_cast<const char*>(surface.pixels);
     for (int y = 0; y < surface.h && surface.w > 0; ++y, row += surface.pitch) {
         std::memcpy(&picture.At(0, y), row, static_cast<std::size_t>(picture.BytesPerRow()));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/gfx/picture.h"
+#include "engine/gfx/bitmap.h"
 #include "platform/video/sdl_pointer.h"
 
 namespace myriad {
@@ -11,6 +11,6 @@ namespace myriad {
 [[noreturn]] void ThrowSdlError(const std::string& what);
 
 /// A copy of the surface's pixels, whatever their format.
-Picture PictureOf(SDL_Surface& surface);
+Bitmap BitmapOf(SDL_Surface& surface);
 
 }  // namespace myriad

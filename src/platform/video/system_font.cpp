@@ -19,7 +19,7 @@ constexpr float kPointsPerPixel = 72.f / kDotsPerInch;
 constexpr float kUnitsPerEm = 1000;
 
 /// Cuts the blank margins off a line of one glyph, whose pen stands at (penX, baseline).
-GlyphPicture Trimmed(const Picture& line, int penX, int baseline) {
+GlyphPicture Trimmed(const Bitmap& line, int penX, int baseline) {
     int left = line.Width();
     int top = line.Height();
     int right = 0;
@@ -35,7 +35,7 @@ GlyphPicture Trimmed(const Picture& line, int penX, int baseline) {
     }
     if (right <= left) return {};
 
-    Picture ink({right - left, bottom - top});
+    Bitmap ink({right - left, bottom - top});
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) ink.At(x - left, y - top) = {255, 255, 255, line.At(x, y).a};
     }
@@ -99,7 +99,7 @@ GlyphPicture SystemFont::Rasterize(char32_t character, bool bold, float pixelSiz
     const SdlPointer<SDL_Surface> line(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     if (!line) return {};
     // The surface grows to hold a glyph that reaches left of the pen or above the line.
-    return Trimmed(PictureOf(*line), std::max(0, -left), std::max(TTF_FontAscent(font), height));
+    return Trimmed(BitmapOf(*line), std::max(0, -left), std::max(TTF_FontAscent(font), height));
 }
 
 }  // namespace myriad

@@ -41,8 +41,9 @@ SDL_Window* OpenWindow(const std::string& title) {
     }
     // Whole multiples of 9 by 16 leave no sliver of a side bar.
     const int step = static_cast<int>(height) / 16;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * step,
-                                          16 * step, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * step, 16 * step,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) ThrowSdlError("cannot open the window");
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
     return window;
@@ -63,7 +64,8 @@ Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title)
     : window(OpenWindow(title)),
-      renderer(std::make_unique<SdlRenderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
+      renderer(
+          std::make_unique<SdlRenderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
       painter(std::make_unique<Painter>(*renderer)) {}
 
 Window::~Window() = default;

@@ -30,10 +30,10 @@ struct PixelSize {
 };
 
 /// Pixels in main memory, row by row from the top.
-class Picture {
+class Bitmap {
 public:
-    Picture() = default;
-    explicit Picture(PixelSize size, Pixel fill = {})
+    Bitmap() = default;
+    explicit Bitmap(PixelSize size, Pixel fill = {})
         : size(size), pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
 
     PixelSize Size() const { return size; }

@@ -1,4 +1,4 @@
-#include "engine/gfx/picture_filters.h"
+#include "engine/gfx/bitmap_filters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,14 +32,14 @@ private:
     int weight = 0;
 };
 
-Pixel Nearest(const Picture& picture, int x, int y) {
+Pixel Nearest(const Bitmap& picture, int x, int y) {
     return picture.At(std::clamp(x, 0, picture.Width() - 1), std::clamp(y, 0, picture.Height() - 1));
 }
 
 }  // namespace
 
-Picture Halved(const Picture& picture) {
-    Picture half({(picture.Width() + 1) / 2, (picture.Height() + 1) / 2});
+Bitmap Halved(const Bitmap& picture) {
+    Bitmap half({(picture.Width() + 1) / 2, (picture.Height() + 1) / 2});
     for (int y = 0; y < half.Height(); ++y) {
         for (int x = 0; x < half.Width(); ++x) {
             ColorMean mean;
@@ -52,15 +52,15 @@ Picture Halved(const Picture& picture) {
     return half;
 }
 
-Picture Framed(const Picture& picture) {
-    Picture framed({picture.Width() + 2, picture.Height() + 2});
+Bitmap Framed(const Bitmap& picture) {
+    Bitmap framed({picture.Width() + 2, picture.Height() + 2});
     for (int y = 0; y < framed.Height(); ++y) {
         for (int x = 0; x < framed.Width(); ++x) framed.At(x, y) = Nearest(picture, x - 1, y - 1);
     }
     return framed;
 }
 
-void SpreadEdgeColors(Picture& picture) {
+void SpreadEdgeColors(Bitmap& picture) {
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             if (picture.At(x, y).a != 0) continue;
@@ -75,7 +75,7 @@ void SpreadEdgeColors(Picture& picture) {
 
 int OutlineMargin(float radius) { return static_cast<int>(radius) + 1; }
 
-Picture Outlined(const Picture& picture, float radius) {
+Bitmap Outlined(const Bitmap& picture, float radius) {
     const int margin = OutlineMargin(radius);
     const int span = 2 * margin + 1;
 
@@ -88,7 +88,7 @@ Picture Outlined(const Picture& picture, float radius) {
         }
     }
 
-    Picture outline({picture.Width() + 2 * margin, picture.Height() + 2 * margin}, {255, 255, 255, 0});
+    Bitmap outline({picture.Width() + 2 * margin, picture.Height() + 2 * margin}, {255, 255, 255, 0});
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const int alpha = picture.At(x, y).a;
