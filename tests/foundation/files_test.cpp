@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "foundation/format_error.h"
+#include "foundation/vt_utils.h"
+#include "support/folders.h"
+
+namespace myriad {
+namespace {
+
+using namespace std::string_literals;
+
+/// While it lives, a write fails part of the way through, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit limit{bytes, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    void (*oldHandler)(int);
+    rlimit oldLimit{};
+};
+
+TEST(TextFiles, AreReplacedWholeAndReadAsUtf8) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "a/b/text";
+    EXPECT_THROW(VTUtils::ReadFiles(path), std::system_error);
+    EXPECT_THROW(VTUtils::SaveFiles(path, "x"), std::system_error);
+    VTUtils::CreateDirectory(folder.Path() / "a/b");
+    EXPECT_FALSE(VTUtils::isFileExist(path));
+    for (const std::string& bytes : {"\xEF\xBB\xBF万A"s, "\xFF\xFE\x07\x4E\x41\0"s, "\xFE\xFF\x4E\x07\0\x41"s, "万A"s}) {
+        VTUtils::SaveFiles(path, bytes);
+        EXPECT_EQ(VTUtils::ReadFiles(path), "万A");
+    }
+    EXPECT_TRUE(VTUtils::isFileExist(path));
+}
+
+TEST(TextFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "save";
+    VTUtils::SaveFiles(path, "old");
+    {
+        const FileSizeLimit limit(100);
+        EXPECT_THROW(VTUtils::WriteText(path, std::string(1000, 'x')), std::system_error);
+    }
+    EXPECT_EQ(VTUtils::ReadFiles(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(GZip, InflatesUpToTheCapacity) {
+    std::string text;
+    for (int i = 0; text.size() < 600'000; ++i) text += std::to_string(i);
+    const std::string packed = VTUtils::CompressGZip(text);
+    EXPECT_TRUE(packed.starts_with("\x1F\x8B\x08"));
+    EXPECT_TRUE(VTUtils::UnGZip(packed, SIZE_MAX) == text);
+    EXPECT_EQ(VTUtils::UnGZip(packed, 12), "012345678910");
+    EXPECT_EQ(VTUtils::UnGZip(VTUtils::CompressGZip(""), 128), "");
+}
+
+TEST(GZip, RejectsDamage) {
+    const std::string packed = VTUtils::CompressGZip("months of progress");
+    std::string wrongChecksum = packed;
+    wrongChecksum[packed.size() - 6] ^= 1;
+    for (const std::string& bytes : {""s, "no stream"s, packed.substr(0, packed.size() - 1), wrongChecksum}) {
+        EXPECT_THROW(VTUtils::UnGZip(bytes, 1000), FormatError);
+    }
+}
+
+}  // namespace
+}  // namespace myriad

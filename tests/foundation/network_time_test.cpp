@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "foundation/time/ntp_network_time.h"
+#include "foundation/time/ntp_packet.h"
+#include "standins/loopback_time_server.h"
+
+namespace myriad {
+namespace {
+
+using namespace std::string_literals;
+
+/// A server's datagram with the given transmit time.
+std::string Datagram(const std::string& timestamp, char first = 0x1C, char stratum = 2) {
+    return std::string{first, stratum} + std::string(38, '\0') + timestamp;
+}
+
+const std::string kHalfASecondInto2024 = "\xE9\x3C\x7F\x00\x80\0\0\0"s;
+
+LoopbackTimeServer ServerSaying(std::optional<std::string> answer) {
+    return LoopbackTimeServer([answer](std::string_view) { return answer; });
+}
+
+class NetworkTimeTest : public testing::Test {
+protected:
+    NetworkTimeTest() { SetZone("EAST-8"); }
+    ~NetworkTimeTest() override { SetZone(oldZone.c_str()); }
+
+    static void SetZone(const char* zone) {
+        *zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    DateTime Ask() {
+        std::optional<DateTime> answer;
+        NetworkTime::GetNetworkTimeAsyncPool([&](DateTime time) { answer = time; });
+        engine.mailbox.WaitForSenders();
+        EXPECT_FALSE(answer) << "the answer must wait for a frame";
+        engine.Frame(0.25f);
+        return answer.value();
+    }
+
+    const std::string oldZone = getenv("TZ") ? getenv("TZ") : "";
+    const DateTime expected = DateTime(2024, 1, 1, 8).AddSeconds(0.5);
+    Engine engine;
+    std::vector<std::string> lines;
+    LogRedirect log{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+};
+
+TEST(NtpPacket, CountsOnlyAnswersOfAServerThatKnowsTheTime) {
+    const std::string good = Datagram(kHalfASecondInto2024);
+    EXPECT_EQ(ReadNtpAnswer(good + "extension"), 1'704'067'200'500);
+    EXPECT_EQ(ReadNtpAnswer(Datagram("\0\0\0\1\0\0\0\0"s)), 2'085'978'497'000) << "7 February 2036";
+    EXPECT_EQ(ReadNtpAnswer(NtpAnswer(2'200'000'000'123)), 2'200'000'000'123);
+    for (const std::string& bad : {""s, good.substr(0, 47), Datagram(kHalfASecondInto2024, 0x1B),
+                                   Datagram(kHalfASecondInto2024, 0x1C, 0), Datagram(kHalfASecondInto2024, 0x1C, 16),
+                                   Datagram(std::string(8, '\0'))}) {
+        EXPECT_FALSE(ReadNtpAnswer(bad));
+    }
+}
+
+TEST_F(NetworkTimeTest, TakesTheValidAnswerAsLocalTime) {
+    const auto empty = ServerSaying("");
+    const LoopbackTimeServer good([](std::string_view request) {
+        EXPECT_EQ(request, '\x1B' + std::string(47, '\0'));
+        return Datagram(kHalfASecondInto2024);
+    });
+    const NtpNetworkTime client({.listNTP = {empty.Address(), "127.0.0.1:x", good.Address()}});
+    EXPECT_EQ(Ask(), expected);
+}
+
+TEST_F(NetworkTimeTest, LogsEachFailureAndGivesTheMinimum) {
+    const auto silent = ServerSaying(std::nullopt);
+    const auto garbage = ServerSaying("garbage");
+    const NtpNetworkTime client(
+        {.listNTP = {silent.Address(), garbage.Address(), "127.0.0.1:1"}, .timeoutMilliseconds = 50});
+    EXPECT_EQ(Ask(), DateTime::MinValue());
+    EXPECT_THAT(lines, testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("获取网络时间失败: "))));
+}
+
+TEST_F(NetworkTimeTest, AHangingLookUpHoldsNothingUp) {
+    std::promise<void> endOfTest;
+    const auto hang = [released = endOfTest.get_future().share()](const std::string&) -> std::uint32_t {
+        released.wait();
+        throw std::runtime_error("no such host");
+    };
+    const NtpNetworkTime client({.listNTP = {"slow"}, .deadlineMilliseconds = 20, .lookUp = hang});
+    EXPECT_EQ(Ask(), DateTime::MinValue());
+}
+
+TEST_F(NetworkTimeTest, TheFixedClockMovesOnWithTheGame) {
+    const FixedNetworkTime clock(expected);
+    engine.Frame(0.25f);
+    EXPECT_EQ(Ask(), expected);
+    EXPECT_EQ(Ask(), expected.AddSeconds(0.25));
+}
+
+}  // namespace
+}  // namespace myriad
