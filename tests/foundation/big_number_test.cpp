@@ -53,18 +53,12 @@ TEST(Arithmetic, StopsAtTheLimits) {
 
 TEST(BigDecimal, CutsEveryResultToSixDigits) {
     const std::pair<BigDecimal, const char*> cases[] = {
-        {BigDecimal(100) * 1.1, "110"},
-        {BigDecimal(100) * 0.7f, "70"},
-        {BigDecimal(1234567), "1234567"},
-        {BigDecimal(1234567) * 1, "1234560"},
-        {BigDecimal(-2) / 3, "-0.666666"},
-        {BigDecimal(1) / Ten(3) / 7, "0.000142857"},
-        {BigDecimal(1000000) - 0.5, "999999"},
-        {BigDecimal::Pow(1.1, 2), "1.21"},
-        {BigDecimal::Pow(1.1, 100), "13780.6"},
-        {BigDecimal::Pow(0.09, 0.5), "0.3"},
-        {BigDecimal::Pow(2, 0.5), "1.41421"},
-        {BigDecimal::Pow(0, 0), "1"},
+        {BigDecimal(100) * 1.1, "110"},         {BigDecimal(100) * 0.7f, "70"},
+        {BigDecimal(1234567), "1234567"},       {BigDecimal(1234567) * 1, "1234560"},
+        {BigDecimal(-2) / 3, "-0.666666"},      {BigDecimal(1) / Ten(3) / 7, "0.000142857"},
+        {BigDecimal(1000000) - 0.5, "999999"},  {BigDecimal::Pow(1.1, 2), "1.21"},
+        {BigDecimal::Pow(1.1, 100), "13780.6"}, {BigDecimal::Pow(0.09, 0.5), "0.3"},
+        {BigDecimal::Pow(2, 0.5), "1.41421"},   {BigDecimal::Pow(0, 0), "1"},
         {BigDecimal::Pow(0.5, INT32_MAX), "0"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ToString(), text);
@@ -76,8 +70,15 @@ TEST(BigDecimal, CutsEveryResultToSixDigits) {
 
 TEST(BigIntegerExtends, ShowsMyriadUnits) {
     const std::pair<BigInteger, const char*> cases[] = {
-        {0, "0"}, {9999, "9999"}, {-9999, "-9999"}, {10000, "1.00万"}, {-12399, "-1.23万"},
-        {Ten(8) - 1, "9999.99万"}, {987999999, "9.87亿"}, {Ten(53), "10.00恒河沙"}, {Ten(204) - 1, "9999.99无我"},
+        {0, "0"},
+        {9999, "9999"},
+        {-9999, "-9999"},
+        {10000, "1.00万"},
+        {-12399, "-1.23万"},
+        {Ten(8) - 1, "9999.99万"},
+        {987999999, "9.87亿"},
+        {Ten(53), "10.00恒河沙"},
+        {Ten(204) - 1, "9999.99无我"},
         {Ten(204), "1.00E204"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(BigIntegerExtends::BToS(value), text);
@@ -85,7 +86,8 @@ TEST(BigIntegerExtends, ShowsMyriadUnits) {
 
 TEST(BigIntegerExtends, TheScientificSwitchEndsWithItsGame) {
     const std::pair<BigInteger, const char*> cases[] = {
-        {999, "999"}, {-999, "-999"}, {1000, "1.00E3"}, {654999, "6.54E5"}, {-1000, "-1E3"}, {-650000, "-6.5E5"},
+        {999, "999"},       {-999, "-999"},  {1000, "1.00E3"},
+        {654999, "6.54E5"}, {-1000, "-1E3"}, {-650000, "-6.5E5"},
     };
     {
         const Engine engine;
@@ -97,8 +99,14 @@ TEST(BigIntegerExtends, TheScientificSwitchEndsWithItsGame) {
 
 TEST(BigIntegerExtends, ReadsUnitTextsExactly) {
     const std::pair<const char*, BigInteger> cases[] = {
-        {"", 0}, {" 12 ", 12}, {"1.13万", 11300}, {"-2.25亿", -225000000}, {"1.23456789亿", 123450000},
-        {"3无我", 3 * Ten(200)}, {"万", 0}, {"7千", 0},
+        {"", 0},
+        {" 12 ", 12},
+        {"1.13万", 11300},
+        {"-2.25亿", -225000000},
+        {"1.23456789亿", 123450000},
+        {"3无我", 3 * Ten(200)},
+        {"万", 0},
+        {"7千", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(BigIntegerExtends::SToB(text), value) << text;
     for (const char* text : {"1.5", "1 2", "--1", "x1万", "1.2.3万", "1e999999999万"}) {

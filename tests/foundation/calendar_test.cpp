@@ -15,7 +15,8 @@ TEST(DateTime, CountsTicksFromTheYearOne) {
 
 TEST(DateTime, ParsesOnlyRealDates) {
     EXPECT_EQ(DateTime::Parse("2026-03-20T12:34:56"), DateTime(2026, 3, 20, 12, 34, 56));
-    for (const char* text : {"", "2026-03-20", "2026-02-30T00:00:00", "2026-03-20T24:00:00", "2026-03-20T12:00:00Z"}) {
+    for (const char* text :
+         {"", "2026-03-20", "2026-02-30T00:00:00", "2026-03-20T24:00:00", "2026-03-20T12:00:00Z"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }
@@ -31,13 +32,15 @@ TEST(Calendar, NamesStarSignsAndSolarTerms) {
     const struct {
         int month, day;
         const char *sign, *term;
-    } cases[] = {{1, 19, "摩羯座", ""}, {1, 20, "水瓶座", "大寒"}, {2, 5, "水瓶座", "立春"}, {2, 6, "水瓶座", ""},
-                 {11, 23, "射手座", "小雪"}, {12, 21, "射手座", "冬至"}, {12, 22, "摩羯座", "冬至"}};
+    } cases[] = {{1, 19, "摩羯座", ""},     {1, 20, "水瓶座", "大寒"},  {2, 5, "水瓶座", "立春"},
+                 {2, 6, "水瓶座", ""},      {11, 23, "射手座", "小雪"}, {12, 21, "射手座", "冬至"},
+                 {12, 22, "摩羯座", "冬至"}};
     for (const auto& [month, day, sign, term] : cases) {
         EXPECT_EQ(VTUtils::Zodiac(DateTime(2024, month, day)), sign);
         EXPECT_EQ(VTUtils::JieQi(DateTime(2024, month, day)), term);
     }
-    for (int day = 0; day < 366; ++day) EXPECT_NE(VTUtils::Zodiac(DateTime(2024, 1, 1).AddDays(day)), "") << day;
+    for (int day = 0; day < 366; ++day)
+        EXPECT_NE(VTUtils::Zodiac(DateTime(2024, 1, 1).AddDays(day)), "") << day;
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(TextFiles, AreReplacedWholeAndReadAsUtf8) {
     EXPECT_THROW(VTUtils::SaveFiles(path, "x"), std::system_error);
     VTUtils::CreateDirectory(folder.Path() / "a/b");
     EXPECT_FALSE(VTUtils::isFileExist(path));
-    for (const std::string& bytes : {"\xEF\xBB\xBF万A"s, "\xFF\xFE\x07\x4E\x41\0"s, "\xFE\xFF\x4E\x07\0\x41"s, "万A"s}) {
+    for (const std::string& bytes :
+         {"\xEF\xBB\xBF万A"s, "\xFF\xFE\x07\x4E\x41\0"s, "\xFE\xFF\x4E\x07\0\x41"s, "万A"s}) {
         VTUtils::SaveFiles(path, bytes);
         EXPECT_EQ(VTUtils::ReadFiles(path), "万A");
     }

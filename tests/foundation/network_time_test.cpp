@@ -55,9 +55,10 @@ TEST(NtpPacket, CountsOnlyAnswersOfAServerThatKnowsTheTime) {
     EXPECT_EQ(ReadNtpAnswer(good + "extension"), 1'704'067'200'500);
     EXPECT_EQ(ReadNtpAnswer(Datagram("\0\0\0\1\0\0\0\0"s)), 2'085'978'497'000) << "7 February 2036";
     EXPECT_EQ(ReadNtpAnswer(NtpAnswer(2'200'000'000'123)), 2'200'000'000'123);
-    for (const std::string& bad : {""s, good.substr(0, 47), Datagram(kHalfASecondInto2024, 0x1B),
-                                   Datagram(kHalfASecondInto2024, 0x1C, 0), Datagram(kHalfASecondInto2024, 0x1C, 16),
-                                   Datagram(std::string(8, '\0'))}) {
+    for (const std::string& bad :
+         {""s, good.substr(0, 47), Datagram(kHalfASecondInto2024, 0x1B),
+          Datagram(kHalfASecondInto2024, 0x1C, 0), Datagram(kHalfASecondInto2024, 0x1C, 16),
+          Datagram(std::string(8, '\0'))}) {
         EXPECT_FALSE(ReadNtpAnswer(bad));
     }
 }
@@ -78,7 +79,8 @@ TEST_F(NetworkTimeTest, LogsEachFailureAndGivesTheMinimum) {
     const NtpNetworkTime client(
         {.listNTP = {silent.Address(), garbage.Address(), "127.0.0.1:1"}, .timeoutMilliseconds = 50});
     EXPECT_EQ(Ask(), DateTime::MinValue());
-    EXPECT_THAT(lines, testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("获取网络时间失败: "))));
+    EXPECT_THAT(lines,
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::StartsWith("获取网络时间失败: "))));
 }
 
 TEST_F(NetworkTimeTest, AHangingLookUpHoldsNothingUp) {

@@ -50,7 +50,11 @@ TEST(RandomWeightHelper, GivesTheDefaultWithoutWeights) {
 
 TEST(RandomValues, RollWithTheirShares) {
     ExpectShares([] { return Random2Int{5, 2, true}.GetRandom(); }, {{5, 1}});
-    ExpectShares([] { return Random2Int{1, 3, true}.GetRandom(); }, {{1, 3.0 / 6}, {2, 2.0 / 6}, {3, 1.0 / 6}});
+    ExpectShares(
+        [] {
+            return Random2Int{1, 3, true}.GetRandom();
+        },
+        {{1, 3.0 / 6}, {2, 2.0 / 6}, {3, 1.0 / 6}});
     ExpectShares([] { return Random2Int::RandomLucky(INT32_MIN, INT32_MAX) < 0; }, {{0, 0.25}, {1, 0.75}});
     ExpectShares([] { return BaseIntValue{{2, 3}, 0}.Value(); }, {{2, 0.5}, {3, 0.5}});
     ExpectShares([] { return BaseIntValue{{2, 3}, 10}.Value(); }, {{20, 0.5}, {30, 0.5}});

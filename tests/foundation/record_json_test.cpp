@@ -68,7 +68,8 @@ TEST(RecordJson, RejectsBadInputAndSaysWhere) {
         {R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + '}', "too deep"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { FromJson<Hero>(text); }, testing::ThrowsMessage<FormatError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { FromJson<Hero>(text); },
+                    testing::ThrowsMessage<FormatError>(testing::HasSubstr(message)));
     }
 }
 

@@ -168,4 +168,14 @@ T FromJson(std::string_view text) {
     return value;
 }
 
+/// Nothing where `FromJson` throws.
+template <class T>
+std::optional<T> TryFromJson(std::string_view text) {
+    try {
+        return FromJson<T>(text);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace myriad
