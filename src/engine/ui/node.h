@@ -25,6 +25,7 @@ public:
 
     operator Object&() const { return *object; }
     Object* operator->() const { return object; }
+    Ref<Object> Handle() const { return object; }
 
     template <class... Children>
     Node Add(Children... children) const {
