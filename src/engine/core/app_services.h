@@ -16,6 +16,11 @@ public:
     /// Shows an http or https address in the browser. Anything else is refused with a log line.
     bool OpenUrl(std::string_view url) const;
 
+    /// Tells whoever follows the game without looking at it of a passing message, such as a toast.
+    void Announce(const std::string& plainText) const {
+        if (listener) listener(plainText);
+    }
+
     /// The program ends after this frame.
     void Quit() { quitWanted = true; }
     bool IsQuitWanted() const { return quitWanted; }
@@ -24,6 +29,7 @@ public:
     std::string version;
     /// Set by the program; is given only checked addresses.
     std::function<bool(const std::string& url)> browser;
+    std::function<void(const std::string& plainText)> listener;
 
 private:
     bool quitWanted = false;
