@@ -20,7 +20,7 @@ public:
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    /// A smoothly filtered texture whose pixels are undefined until they are written.
+    /// Its pixels are undefined until they are written.
     virtual std::unique_ptr<Texture> CreateTexture(PixelSize size) = 0;
     /// Replaces the last frame.
     virtual void Draw(const DrawList& list) = 0;

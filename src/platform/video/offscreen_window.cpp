@@ -9,7 +9,8 @@
 namespace myriad {
 namespace {
 
-/// The software renderer does not filter. Drawing at twice the size and halving the result stands in for it.
+/// The software renderer cannot filter what is turned or lies between pixels. Drawing unfiltered at twice
+/// the size and halving the result comes close to the window, and leaves text exactly as it is there.
 constexpr int kOversampling = 2;
 
 }  // namespace
@@ -18,7 +19,7 @@ OffscreenWindow::OffscreenWindow(PixelSize size)
     : size(size),
       surface(SDL_CreateRGBSurfaceWithFormat(0, size.width * kOversampling, size.height * kOversampling, 32,
                                              SDL_PIXELFORMAT_XRGB8888)),
-      renderer(SDL_CreateSoftwareRenderer(surface.get())) {
+      renderer(SDL_CreateSoftwareRenderer(surface.get()), SdlRenderer::Sampling::kNearest) {
     SDL_RenderSetScale(renderer.Handle(), kOversampling, kOversampling);
 }
 

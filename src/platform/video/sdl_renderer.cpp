@@ -16,12 +16,12 @@ static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(SDL_Renderer* renderer, PixelSize size)
+    SdlTexture(SDL_Renderer* renderer, PixelSize size, bool smooth)
         : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width,
                                     size.height)) {
         if (!texture) ThrowSdlError("cannot create a texture");
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
 
     void Write(int x, int y, const Bitmap& picture) override {
@@ -37,12 +37,12 @@ private:
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* created) : renderer(created) {
+SdlRenderer::SdlRenderer(SDL_Renderer* created, Sampling sampling) : renderer(created), sampling(sampling) {
     if (!renderer) ThrowSdlError("cannot start drawing");
 }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(PixelSize size) {
-    return std::make_unique<SdlTexture>(renderer.get(), size);
+    return std::make_unique<SdlTexture>(renderer.get(), size, sampling == Sampling::kSmooth);
 }
 
 SDL_Texture* SdlRenderer::HandleOf(const Texture& texture) {

@@ -13,8 +13,10 @@ public:
     /// Shows where nothing is drawn, as in the side bars.
     static constexpr Pixel kBackground{7, 11, 32, 255};
 
+    enum class Sampling { kSmooth, kNearest };
+
     /// Takes ownership. Throws `std::runtime_error` with SDL's reason when `created` is null.
-    explicit SdlRenderer(SDL_Renderer* created);
+    explicit SdlRenderer(SDL_Renderer* created, Sampling sampling = Sampling::kSmooth);
 
     std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
     void Draw(const DrawList& list) override;
@@ -26,6 +28,7 @@ private:
     void ExtendIndices(std::size_t quadCount);
 
     SdlPointer<SDL_Renderer> renderer;
+    Sampling sampling;
     std::vector<int> indices;  ///< Two triangles for each quad of the longest batch so far.
 };
 

@@ -1,0 +1,48 @@
+#include "support/virtual_display.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace myriad {
+
+VirtualDisplay::VirtualDisplay()
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path(), "-screen",
+              "0", fmt::format("{}x{}x24", kSize.width, kSize.height)}) {
+    Eventually([this] { return server.Output().ends_with('\n') || server.HasEnded(); });
+    if (server.Output().empty()) throw std::runtime_error("Xvfb did not start: " + server.Errors());
+    setenv("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    unsetenv("DISPLAY");
+    // Ended gently, the server removes its socket.
+    server.Signal(SIGTERM);
+    server.Wait();
+}
+
+std::string VirtualDisplay::Xdotool(const std::string& words) {
+    std::istringstream line("xdotool " + words);
+    ChildProcess tool({std::istream_iterator<std::string>(line), {}});
+    tool.Wait();
+    return tool.Output();
+}
+
+Pixel VirtualDisplay::At(int x, int y) const {
+    // The server's file ends with the screen's rows, as blue, green, red and a spare byte.
+    std::ifstream screen(folder.Path() / "Xvfb_screen0", std::ios::binary);
+    screen.seekg(4 * ((y - kSize.height) * kSize.width + x), std::ios::end);
+    const auto next = [&] { return static_cast<std::uint8_t>(screen.get()); };
+    const std::uint8_t blue = next();
+    const std::uint8_t green = next();
+    return {next(), green, blue, 255};
+}
+
+}  // namespace myriad
