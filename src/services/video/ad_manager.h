@@ -36,7 +36,6 @@ private:
 
     Status CheckADStatus() const;
     void OnEvent(const VideoEvent& event);
-    void Reward();
     void Tell(int code) const;
     static void GrantWithoutVideo(const Callback& requester);
     static void lookAD();

@@ -1,0 +1,61 @@
+#include "scenes/startup/title_art.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/image.h"
+#include "scenes/theme/theme.h"
+
+namespace myriad {
+namespace {
+
+Node Centred(Node node, float x, float y) { return node.Pin(Align::kCentre, Align::kCentre).At(x, y); }
+
+/// One bob lasts as long as the welcome scene, so that nothing jumps when the login begins.
+Node Bobbing(Node node, float height) {
+    node.Attach<Animator>(Clip::Loop(2).Move("", {{1, {0, -height}}})).usesRealTime = true;
+    return node;
+}
+
+Node Twinkles() {
+    return Group().With<ParticleSystem>(ParticleSettings{.sprite = "effects/star",
+                                                         .rate = 9,
+                                                         .life = {1, 2},
+                                                         .shape = ParticleSettings::Shape::kBox,
+                                                         .area = {720, 1300},
+                                                         .size = {10, 26},
+                                                         .spin = {-40, 40},
+                                                         .fadeIn = 0.5f,
+                                                         .prewarm = true,
+                                                         .usesRealTime = true});
+}
+
+}  // namespace
+
+Node StarrySky() {
+    const Node sky = Picture("backdrops/title").Pin();
+    sky.Get<Image>().fit = Image::Fit::kCover;
+    return Stack(sky, Twinkles()).Pin().Clips();
+}
+
+Node CrewedShip() {
+    const auto rider = [](std::string_view role, float x, float y, float facing) {
+        return Centred(Icon(role, 190), x, y).Scaled(facing, 1);
+    };
+    const Node ship =
+        Stack(Centred(Picture("title/exhaust"), 0, 190), rider("portraits/hunter", -170, -52, 1),
+              rider("portraits/robot", 170, -52, -1), rider("portraits/brave", -62, -96, 1),
+              rider("portraits/flower", 66, -92, -1), Centred(Picture("title/ship"), 0, 50));
+    return Centred(Stack(Bobbing(ship, 16)), 0, 0);
+}
+
+Node TitleArt() {
+    return Stack(StarrySky(), Bobbing(Centred(Icon("title/planet_ice", 150), -270, -170), 6),
+                 Bobbing(Centred(Icon("title/planet_desert", 250), 255, -185), -6),
+                 Bobbing(Centred(Icon("title/planet_fire", 120), 275, 265), 8),
+                 Centred(Icon("title/planet_forest", 300), -280, 300), CrewedShip().At(0, 60),
+                 Centred(Picture("title/logo"), 0, -420))
+        .Clips();
+}
+
+}  // namespace myriad

@@ -1,0 +1,146 @@
+#include "services/startup/login_scene.h"
+
+#include <system_error>
+
+#include "engine/core/app_services.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "foundation/json/record_json.h"
+#include "foundation/text/format.h"
+#include "foundation/vt_utils.h"
+#include "services/startup/scene_names.h"
+#include "services/store/zuno_control.h"
+#include "services/video/ad_manager.h"
+#include "state/global_role.h"
+
+namespace myriad {
+namespace {
+
+struct DataLogon {
+    std::string platform = "zuno";
+};
+BOOST_DESCRIBE_STRUCT(DataLogon, (), (platform))
+
+AppServices& App() { return *AppServices::Instance(); }
+
+std::string PrivacyMarker() { return App().dataFolder + "/privacy.txt"; }
+
+/// Why the save cannot be played; empty when it can, or when there is none.
+std::string SaveProblem() {
+    const SaveStore::Loaded save = GameState().store.Load();
+    if (save.status == SaveStore::Status::kBadWrapper) {
+        return Format("错误提示：解密存档文件错误<br>程序版本[{0}]", App().version);
+    }
+    if (save.status == SaveStore::Status::kBadData) {
+        return Format("错误提示：存档文件数据错误<br>程序版本[{0}]", App().version);
+    }
+    if (save.tree.version > GlobalRole::VersionBuild) {
+        return Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version);
+    }
+    return {};
+}
+
+}  // namespace
+
+void LoginScene::OnStart() {
+    HideAll();
+    Prepare();
+}
+
+void LoginScene::OnClick(int code) {
+    HideAll();
+    switch (code) {
+        case kLogIn: return loginGame();
+        case kAgree: return clickAgreemen();
+        case kStartOver: return StartOver();
+        case kRetry: return (this->*retry)();
+        case kQuit: return App().Quit();
+    }
+}
+
+void LoginScene::OnPointerClick(Vec2 point) {
+    if (const auto target = textPrivacy->LinkAt(point)) App().OpenUrl(*target);
+}
+
+void LoginScene::HideAll() {
+    buttonNewVerison->Hide();
+    buttonGame->Hide();
+    panelPrivacy->Hide();
+}
+
+void LoginScene::Prepare() {
+    if (TryWriting(&LoginScene::Prepare,
+                   [] { VTUtils::CreateDirectory(GameState().store.SaveDirectory()); })) {
+        StartGame();
+    }
+}
+
+void LoginScene::StartGame() {
+    LogInfo("开始界面");
+    if (!VTUtils::isFileExist(PrivacyMarker())) {
+        LogInfo("开始界面-没有隐私文件");
+        panelPrivacy->Show();
+    } else if (!VTUtils::isFileExist(GameState().store.SaveFile())) {
+        LogInfo("开始界面-没有存档文件");
+        buttonGame->Show();
+    } else {
+        loginGame();
+    }
+}
+
+void LoginScene::clickAgreemen() {
+    const auto writeMarker = [] {
+        if (!VTUtils::isFileExist(PrivacyMarker())) VTUtils::WriteText(PrivacyMarker(), "privacy");
+    };
+    if (!TryWriting(&LoginScene::clickAgreemen, writeMarker)) return;
+    buttonGame->Show();
+    ADManager::Instance().initSDK();
+}
+
+void LoginScene::loginGame() {
+    ADManager::Instance().initSDK();
+    ZUNOControl::Instance().InitSDK(Bound(*this, &LoginScene::OnEventLoginOver));
+}
+
+void LoginScene::OnEventLoginOver(int code, int error, const std::string& tip) {
+    if (code == ZUNOControl::kSucceeded) return EnterGame();
+    LogInfo("Login failed ({}: {})", error, tip);
+    buttonGame->Show();
+}
+
+void LoginScene::EnterGame() {
+    const auto writeRecord = [] { VTUtils::WriteText(App().dataFolder + "/login.txt", ToJson(DataLogon{})); };
+    if (!TryWriting(&LoginScene::EnterGame, writeRecord)) return;
+    if (const std::string problem = SaveProblem(); !problem.empty()) return ShowNotice(problem);
+    SceneTree::Instance()->Load(kGameScene);
+}
+
+void LoginScene::StartOver() {
+    if (!GameState().store.Write(DataSave{})) return ShowFileError(&LoginScene::StartOver);
+    StartGame();
+}
+
+bool LoginScene::TryWriting(Step step, const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const std::system_error& error) {
+        LogError("Cannot write: {}", error.what());
+        ShowFileError(step);
+        return false;
+    }
+}
+
+void LoginScene::ShowFileError(Step step) {
+    ShowNotice(Format("错误提示：无法写入文件<br>程序版本[{0}]", App().version), step);
+}
+
+void LoginScene::ShowNotice(const std::string& text, Step step) {
+    retry = step;
+    textVersion->SetText(text);
+    choiceRetry->SetShown(retry != nullptr);
+    choiceStartOver->SetShown(retry == nullptr);
+    buttonNewVerison->Show();
+}
+
+}  // namespace myriad
