@@ -19,6 +19,13 @@ VirtualDisplay::VirtualDisplay()
     setenv("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // Keeps the desktop's input method out of the test.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#ifdef __SANITIZE_ADDRESS__
+    // The OpenGL driver leaks when it is unloaded, so this build draws with SDL's fallback.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
 }
 
 VirtualDisplay::~VirtualDisplay() {

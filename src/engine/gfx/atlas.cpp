@@ -9,7 +9,7 @@ namespace myriad {
 namespace {
 
 constexpr int kLongestSharedSide = 1024;
-constexpr int kTallestSharedPicture = 400;
+constexpr int kTallestSharedPicture = 512;
 constexpr std::int64_t kIdleFrames = 120;
 /// The pages may hold this many times what one frame needs before they are emptied.
 constexpr float kHeadroom = 1.5f;

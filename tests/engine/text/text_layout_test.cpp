@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/core/log.h"
 #include "engine/text/font.h"
 #include "platform/video/system_font.h"
@@ -80,6 +82,27 @@ TEST_F(TextLayoutTest, KeepsItsLinesInARoomOfItsOwnSize) {
             ASSERT_EQ(Lines(), lines) << width;
             ASSERT_EQ(layout.Size(), size) << width;
         }
+    }
+}
+
+TEST_F(TextLayoutTest, LosesNothingButBlanksOfAnyJumbleOfMarkup) {
+    const std::string_view pieces[] = {"<",        ">",  "<br>",   "<color=", "red", "</color>",
+                                       "<sprite=", "3",  "<link=", "\"",      " ",   "\n",
+                                       "远",       "。", "\xe4",   "\x80"};
+    const auto withoutBlanks = [](std::string text) {
+        std::erase_if(text, [](char byte) { return byte == ' ' || byte == '\n'; });
+        return text;
+    };
+    const LogRedirect quiet([](LogLevel, std::string_view) {});
+    std::minstd_rand random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string markup;
+        for (auto left = random() % 30; left > 0; --left) markup += pieces[random() % std::size(pieces)];
+        layout.Set(markup, {.wrap = round % 2 == 0}, Vec2(round % 150, 100));
+
+        std::string shown;
+        for (const std::string& line : Lines()) shown += line;
+        ASSERT_EQ(withoutBlanks(shown), withoutBlanks(PlainText(markup))) << markup;
     }
 }
 
