@@ -297,6 +297,7 @@ private:
     void Reload();
     void SellOffered(const RoleItem& item, const ItemOffer& offer, std::string_view toast);
     std::shared_ptr<RoleBuffer> AddOneBuffer(std::shared_ptr<ItemBuffer> saved);
+    void DropBuffs();
     void AlignVideoBuffs(Ticks now);
     void RegrantVideoBuffs(DateTime now);
 

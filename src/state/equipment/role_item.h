@@ -6,6 +6,7 @@
 namespace myriad {
 
 struct ConfigEquipGroup;
+struct ConfigQualityItem;
 struct ConfigToolItem;
 
 /// One piece of equipment: its saved record joined to its catalogue row.
@@ -77,7 +78,9 @@ public:
     std::string FormatDescribeExtends(int idx) const;
 
 private:
-    void GrantEntry(std::size_t index);
+    const ConfigQualityItem* QualityRow() const;
+    /// The kind of the extra entry at `index`: the next one drawn in advance, else a fresh draw. May be null.
+    const ConfigToolItemEntry* TakeEntryKind(int index);
     std::string Describe(const SaveGameAttribute& entry, const std::string& extension) const;
 
     bool isCheckExist = true;

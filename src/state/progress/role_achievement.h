@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "foundation/numbers/big_integer.h"
 
 namespace myriad {
 
@@ -20,6 +22,9 @@ struct RoleAchievementItem {
     const ItemAchievement* itemAchievement = nullptr;
     bool own = false;  ///< Claimed.
 
+    /// The statistic that the step tests; nothing for a kind that the game does not count.
+    std::optional<BigInteger> Progress() const;
+    BigInteger Target() const;
     /// Whether the step is reached and not claimed yet.
     bool CanUp() const;
 };

@@ -107,8 +107,8 @@ private:
     LevelCurve powerLevels;
     LevelCurve energyLevels;
     std::int64_t lastAmount = 1;
-    /// The counted items, as of the last `CalculateOnce`, that have a stacking entry.
-    std::vector<RoleItemPtr> stackingItems;
+    /// The items that the last `CalculateOnce` counted.
+    std::vector<RoleItemPtr> countedItems;
 };
 
 using RoleDataPtr = std::shared_ptr<RoleData>;

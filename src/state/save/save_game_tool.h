@@ -12,6 +12,7 @@ inline constexpr int kEquipSets = 3;
 inline constexpr int kEquipSlots = kEquipKinds * kEquipSets;
 /// The highest quality, whose items come in tiers and can be merged.
 inline constexpr int kRainbowQuality = 9;
+inline constexpr int kFirstMergeTier = 5;
 
 /// One piece of equipment, in the package or worn.
 struct SaveGameTool {

@@ -1,0 +1,118 @@
+#include "state/global_role.h"
+
+#include "state/save/save_repair.h"
+#include "tables/config_description.h"
+
+namespace myriad {
+namespace {
+
+/// Older saves counted levels that were easier to reach; only this many of them carry over.
+constexpr std::int64_t kMaxInheritedLevel = 20000;
+
+void UpgradeOlderSave(DataSave& save) {
+    SaveGameCultivation& pets = save.saveSimGame.saveGameCultivation;
+    if (pets.chipX > 0) {
+        pets.chipS += pets.chipX * SaveGameCultivation::kChipsPerChipX;
+        pets.chipX = 0;
+    }
+    SaveAchievement& record = save.saveAchievement;
+    if (record.mapLevelMaxA == 0) record.mapLevelMaxA = std::min(record.mapLevelMax, kMaxInheritedLevel);
+}
+
+std::map<std::int64_t, std::int64_t> ToCounters(const std::vector<SaveTwoValue>& pairs) {
+    std::map<std::int64_t, std::int64_t> counters;
+    for (const SaveTwoValue& pair : pairs) counters[pair.value[0]] = pair.value[1];
+    return counters;
+}
+
+std::vector<SaveTwoValue> ToPairs(const std::map<std::int64_t, std::int64_t>& counters) {
+    std::vector<SaveTwoValue> pairs;
+    for (const auto& [key, count] : counters) pairs.push_back({{key, count}});
+    return pairs;
+}
+
+template <class Node>
+void LinkNodes(std::map<std::string, std::shared_ptr<Node>>& nodes,
+               const std::vector<std::shared_ptr<SaveEvolutionNode>>& saved) {
+    nodes.clear();
+    for (const auto& node : saved) nodes[node->name] = std::make_shared<Node>(node);
+}
+
+constexpr const char* kWriteFailed = "存档失败，请检查存储空间";
+
+}  // namespace
+
+GlobalRole::GlobalRole(std::string dataFolder) : store(std::move(dataFolder)) { BecomeInstance(); }
+
+void GlobalRole::Read() {
+    if (gStringFreeADKey.empty()) gStringFreeADKey = store.ReadADFreeKey();
+    SaveStore::Loaded loaded = store.Load();
+    if (loaded.status == SaveStore::Status::kBadWrapper || loaded.status == SaveStore::Status::kBadData) {
+        store.SetAside();
+    }
+    Adopt(std::move(loaded.tree));
+}
+
+void GlobalRole::Adopt(DataSave loaded) {
+    dataSave = std::move(loaded);
+    RepairSave(dataSave);
+    UpgradeOlderSave(dataSave);
+    if (dataSave.saveGameRole.listRoleBase.empty()) {
+        dataSave.saveGameRole.initGame();
+        dataSave.saveAchievement.TotalRole = 1;
+    }
+    Reset();
+    isLoad = true;
+}
+
+void GlobalRole::ResetData() {
+    dataSave = {};
+    Reset();
+    Host().WantReloadBuff();
+    Host().OnDataReset();
+}
+
+void GlobalRole::Reset() {
+    bonus = {};
+    totals = {};
+    evolutionNow = 0;
+    SelectRoleIndex = 0;
+    DropBuffs();
+
+    listRoleData.clear();
+    for (const auto& role : dataSave.saveGameRole.listRoleBase) {
+        listRoleData.push_back(std::make_shared<RoleData>(role));
+    }
+    gameRolePackage.Reload();
+
+    const SaveAchievement& record = dataSave.saveAchievement;
+    roleAchievement.init();
+    for (const std::string& name : record.listAchievement) roleAchievement.AddRoleAchievement(name, true);
+    mapRoleQualityAmount = ToCounters(record.listRoleQualityAmount);
+    mapRoleCharacterAmount = ToCounters(record.listRoleCharacterAmount);
+
+    LinkNodes(mapEvolutionRole, dataSave.saveEvolution.treesEvolutionRole);
+    LinkNodes(mapEvolutionHome, dataSave.saveEvolution.treesEvolutionHome);
+    LinkCollection();
+    Calculate();
+}
+
+const DataSave& GlobalRole::Snapshot() {
+    dataSave.version = VersionBuild;
+    SaveAchievement& record = dataSave.saveAchievement;
+    record.listAchievement = roleAchievement.OwnNames();
+    record.listRoleQualityAmount = ToPairs(mapRoleQualityAmount);
+    record.listRoleCharacterAmount = ToPairs(mapRoleCharacterAmount);
+    return dataSave;
+}
+
+void GlobalRole::Save() {
+    if (lockSave || ConfigDescription::configHome().configGame.isTestAPK) return;
+    if (!store.Write(Snapshot())) Host().PopText(kWriteFailed);
+}
+
+void GlobalRole::SaveADFree(const std::string& key) {
+    if (!store.WriteADFreeKey(key)) Host().PopText(kWriteFailed);
+}
+
+}  // namespace myriad

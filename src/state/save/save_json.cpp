@@ -1,0 +1,31 @@
+#include "state/save/save_fields.h"
+
+#include "engine/core/log.h"
+#include "foundation/json/record_json.h"
+
+namespace myriad {
+namespace {
+
+template <class Record>
+std::optional<Record> ParseOrLog(std::string_view json, std::string_view what) {
+    try {
+        return FromJson<Record>(json);
+    } catch (const std::exception& error) {
+        LogError("{} cannot be read: {}", what, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<DataSave> DataSave::ReadString(std::string_view json) { return ParseOrLog<DataSave>(json, "The saved game"); }
+
+std::string DataSave::ToJson() const { return myriad::ToJson(*this); }
+
+std::optional<DataSaveEncry> DataSaveEncry::ReadString(std::string_view fileText) {
+    return ParseOrLog<DataSaveEncry>(fileText, "The save file");
+}
+
+std::string DataSaveEncry::ToJson() const { return myriad::ToJson(*this); }
+
+}  // namespace myriad
