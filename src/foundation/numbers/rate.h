@@ -9,6 +9,7 @@ namespace myriad {
 
 /// The rate that stands for 100 %.
 inline constexpr int kRateOne = 10000;
+inline constexpr int kRatePerPercent = kRateOne / 100;
 
 /// value x rate / 10000, cut toward zero.
 inline BigInteger ApplyRate(const BigInteger& value, const BigInteger& rate) {
@@ -30,6 +31,6 @@ inline BigInteger RaiseByRate(const BigInteger& value, const BigInteger& rate) {
 constexpr double RateToFactor(std::int64_t rate) { return static_cast<double>(rate) / kRateOne; }
 
 /// 2500 gives 25, for texts such as "{0:N}%".
-constexpr double RateToPercent(std::int64_t rate) { return static_cast<double>(rate) / (kRateOne / 100); }
+constexpr double RateToPercent(std::int64_t rate) { return static_cast<double>(rate) / kRatePerPercent; }
 
 }  // namespace myriad

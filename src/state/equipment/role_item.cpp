@@ -31,7 +31,9 @@ const ConfigEquipGroup* RoleItem::GetEquipGroup() const {
     return ConfigDescription::configPackage().configTools.findEquipGroup(keyEquipGroup());
 }
 
-std::string RoleItem::StringToolsClass() const { return configToolItem ? configToolItem->StringToolsClass() : ""; }
+std::string RoleItem::StringToolsClass() const {
+    return configToolItem ? configToolItem->StringToolsClass() : "";
+}
 
 std::string RoleItem::BaseName() const {
     if (!configToolItem || Upgrade() < 1) return name;
@@ -62,7 +64,8 @@ int RoleItem::Compare(const RoleItem& other) const {
     const SaveGameAttribute& own = saveGameTool->saveGameAttribute;
     const SaveGameAttribute& theirs = other.saveGameTool->saveGameAttribute;
     if (own.toolsAttribute != theirs.toolsAttribute) return -1;
-    const bool isBetter = quality() != other.quality() ? quality() > other.quality() : own.bigValue() > theirs.bigValue();
+    const bool isBetter =
+        quality() != other.quality() ? quality() > other.quality() : own.bigValue() > theirs.bigValue();
     return isBetter ? 1 : 0;
 }
 

@@ -23,7 +23,8 @@ std::string DescribeStack(const SaveGameAttribute& entry) {
 
 BigInteger RoleItem::PercentForLevelBase(const SaveGameAttribute& entry) const {
     const ConfigToolItemEntry* kind = entry.GetAttribute();
-    return SaveGameAttribute::ValueForLevelPercent(entry.int_value, kind ? kind->upgrade_level : 0, saveGameTool->level);
+    return SaveGameAttribute::ValueForLevelPercent(entry.int_value, kind ? kind->upgrade_level : 0,
+                                                   saveGameTool->level);
 }
 
 BigInteger RoleItem::ValueForLevelBase(const SaveGameAttribute& entry) const {
@@ -51,7 +52,8 @@ std::string RoleItem::FormatDescribeExtends(int idx) const {
     const SaveGameAttributeExtends* entry = saveGameTool->IndexAttributeExtends(idx);
     if (!entry) return "词条范围越界";
     const std::string rareMark = entry->QualityEntry() > 0 ? "<sprite=5>" : "";
-    if (saveGameTool->level <= 0 && IsFlatEntry(entry->toolsAttribute)) return rareMark + entry->FormatDescribe();
+    if (saveGameTool->level <= 0 && IsFlatEntry(entry->toolsAttribute))
+        return rareMark + entry->FormatDescribe();
     const ConfigToolItemEntry* kind = entry->GetAttribute();
     return rareMark + Describe(*entry, kind ? kind->string_add_head : "");
 }

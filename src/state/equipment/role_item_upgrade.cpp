@@ -32,7 +32,9 @@ const ConfigToolItemEntry* DrawFreeKind(const ConfigQualityAttribute& pool, cons
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const ConfigToolItemEntry* kind = FindKind(pool.RandomKey());
         if (!kind || kind->groupid <= 0) return kind;
-        const auto sharesGroup = [kind](const auto* other) { return other && other->groupid == kind->groupid; };
+        const auto sharesGroup = [kind](const auto* other) {
+            return other && other->groupid == kind->groupid;
+        };
         if (std::none_of(taken.begin(), taken.end(), sharesGroup)) return kind;
     }
     return nullptr;
@@ -94,7 +96,8 @@ void RoleItem::BuildEntry() {
     if (!row || !saveGameTool->listMemoryEntry.empty()) return;
     const auto& advanced = configToolItem->treesQualityAttributeAD;
     Kinds chosen;
-    for (const auto& pool : advanced.size() >= kFullAdvancedPools ? advanced : row->Pools(configToolItem->kind)) {
+    for (const auto& pool :
+         advanced.size() >= kFullAdvancedPools ? advanced : row->Pools(configToolItem->kind)) {
         if (const ConfigToolItemEntry* kind = DrawFreeKind(pool, chosen)) {
             chosen.push_back(kind);
             saveGameTool->listMemoryEntry.push_back(kind->key);

@@ -92,7 +92,8 @@ void GlobalRole::RegrantVideoBuffs(DateTime now) {
     for (const std::string& name : videos.buffADNames) {
         const ConfigBufferItem* row = FindRow(name);
         if (!row) continue;
-        const Ticks end = SaturatingAdd(record.timeGameTick, SaturatingMultiply(Duration(*row), record.countADHome));
+        const Ticks end =
+            SaturatingAdd(record.timeGameTick, SaturatingMultiply(Duration(*row), record.countADHome));
         AddOneBuffer(dataSave.saveBuffers.NewItemBuffer({name, end}));
     }
     Host().WantReloadBuff();

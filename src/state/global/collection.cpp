@@ -9,7 +9,8 @@ void GlobalRole::LinkCollection() {
     if (listCollectionGroup.empty()) {
         for (const auto& row : ConfigDescription::configCollection().configCollection.trees) {
             listCollectionGroup.push_back(std::make_shared<RoleCollectionGroup>(row));
-            for (const auto& card : listCollectionGroup.back()->listCollections) mapRoleCollections[card->Key()] = card;
+            for (const auto& card : listCollectionGroup.back()->listCollections)
+                mapRoleCollections[card->Key()] = card;
         }
     }
     for (const auto& group : listCollectionGroup) group->init();

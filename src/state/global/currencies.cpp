@@ -57,7 +57,9 @@ std::int64_t GlobalRole::DoubleValueScore(std::int64_t value) const {
     return DoubleValueScore(BigInteger(value)).ToInt64();
 }
 
-BigInteger GlobalRole::moneySeconds() const { return std::max<BigInteger>(dataSave.saveGameBase.secondsMoney, 1); }
+BigInteger GlobalRole::moneySeconds() const {
+    return std::max<BigInteger>(dataSave.saveGameBase.secondsMoney, 1);
+}
 
 void GlobalRole::updateMoneySeconds(const BigInteger& v) {
     if (v > dataSave.saveGameBase.secondsMoney) dataSave.saveGameBase.secondsMoney = v;

@@ -23,7 +23,8 @@ void Apply(CollectionBonus& bonus, const RoleCollectionGroup& group) {
     const ConfigCollectionGroupValue* row = group.ValueGroup();
     if (row && row->kind != ValueCollection::VC_Double_Value) Apply(bonus, row->kind, row->value);
     for (const RoleCollectionPtr& card : group.listCollections) {
-        if (const auto* level = card->NowCollectionPrice()) Apply(bonus, card->collectionItem->kind, level->value);
+        if (const auto* level = card->NowCollectionPrice())
+            Apply(bonus, card->collectionItem->kind, level->value);
     }
 }
 
@@ -146,7 +147,8 @@ void GlobalRole::TotalAttribute() {
 }
 
 void GlobalRole::Reload() {
-    countPackage = ConfigDescription::configHome().configRoleData.count_package + bonus.nEvolutionPackageCount;
+    countPackage =
+        ConfigDescription::configHome().configRoleData.count_package + bonus.nEvolutionPackageCount;
 }
 
 int GlobalRole::CountRoleGodForKind(int kind) const {

@@ -10,7 +10,9 @@ namespace {
 static_assert(SaveGameCultivation::kPetKinds == ConfigGameCultivationConfig::kPetKinds);
 static_assert(SaveGameExplore::kChestKinds == ConfigGameExploreConfig::kChestKinds);
 
-const ConfigGameCultivationConfig& PetTable() { return ConfigDescription::configGameExplore().GameCultivationConfig; }
+const ConfigGameCultivationConfig& PetTable() {
+    return ConfigDescription::configGameExplore().GameCultivationConfig;
+}
 
 /// A stock never falls below 0.
 void AddToStock(std::int64_t& stock, std::int64_t count) {
@@ -33,7 +35,9 @@ bool GlobalRole::AddPetCount(const std::string& name, int count) {
     return kind && AddPetCount(kind->Index, count);
 }
 
-bool GlobalRole::IAddPetCount(int index, int count) { return Instance() && Instance()->AddPetCount(index, count); }
+bool GlobalRole::IAddPetCount(int index, int count) {
+    return Instance() && Instance()->AddPetCount(index, count);
+}
 
 bool GlobalRole::IAddPetCount(const std::string& name, int count) {
     return Instance() && Instance()->AddPetCount(name, count);

@@ -38,17 +38,29 @@ void GlobalRole::MissionMapDesert(int v) { Advance(dataSave.saveMission, MK_Map_
 
 void GlobalRole::MissionMapIce(int v) { Advance(dataSave.saveMission, MK_Map_Ice_Killers, v, Any); }
 
-void GlobalRole::MissionMapBoss(const std::string& name, int v) { Advance(dataSave.saveMission, MK_Map_Boss_Killers, v, Named(name)); }
+void GlobalRole::MissionMapBoss(const std::string& name, int v) {
+    Advance(dataSave.saveMission, MK_Map_Boss_Killers, v, Named(name));
+}
 
-void GlobalRole::MissionDices(int kindDice, int v) { Advance(dataSave.saveMission, MK_Map_Dices, v, OfKind(kindDice)); }
+void GlobalRole::MissionDices(int kindDice, int v) {
+    Advance(dataSave.saveMission, MK_Map_Dices, v, OfKind(kindDice));
+}
 
-void GlobalRole::MissionGameBoxs(int kind, int v) { Advance(dataSave.saveMission, MK_Map_GameBoxs, v, OfKind(kind)); }
+void GlobalRole::MissionGameBoxs(int kind, int v) {
+    Advance(dataSave.saveMission, MK_Map_GameBoxs, v, OfKind(kind));
+}
 
-void GlobalRole::MissionEquiptUpgrade(const std::string& name, int v) { Advance(dataSave.saveMission, MK_Map_Equipt_Upgrades, v, Named(name)); }
+void GlobalRole::MissionEquiptUpgrade(const std::string& name, int v) {
+    Advance(dataSave.saveMission, MK_Map_Equipt_Upgrades, v, Named(name));
+}
 
-void GlobalRole::MissionEquiptUpgradeMax(const std::string& name, int v) { Advance(dataSave.saveMission, MK_Map_Equipt_UpgradeMax, v, Named(name)); }
+void GlobalRole::MissionEquiptUpgradeMax(const std::string& name, int v) {
+    Advance(dataSave.saveMission, MK_Map_Equipt_UpgradeMax, v, Named(name));
+}
 
-void GlobalRole::MissionEggs(const std::string& name, int v) { Advance(dataSave.saveMission, MK_Map_Eggs_Get, v, Named(name)); }
+void GlobalRole::MissionEggs(const std::string& name, int v) {
+    Advance(dataSave.saveMission, MK_Map_Eggs_Get, v, Named(name));
+}
 
 void GlobalRole::MissionEvolution(int v) { Advance(dataSave.saveMission, MK_Map_Evolution_Counts, v, Any); }
 

@@ -14,7 +14,9 @@ constexpr int kHeadStartGap = 3;
 
 }  // namespace
 
-int GlobalRole::CountFreePackages() const { return countPackage - static_cast<int>(gameRolePackage.trees.size()); }
+int GlobalRole::CountFreePackages() const {
+    return countPackage - static_cast<int>(gameRolePackage.trees.size());
+}
 
 RoleItemPtr GlobalRole::CreateRoleItem(const std::string& name) const {
     const ConfigToolItem* row = ConfigDescription::configPackage().configTools.find(name);
@@ -37,7 +39,8 @@ ItemOutcome GlobalRole::AddRoleItemQuick(RoleItemPtr sender, const ItemOffer& of
         SellOffered(*sender, offer, "自动出售[{0}],+{1}<sprite=1>");
         return {ItemOutcome::kSold};
     }
-    if (AddRoleItemEx(sender, offer.isNew, offer.tip && !offer.canSell)) return {ItemOutcome::kStored, sender};
+    if (AddRoleItemEx(sender, offer.isNew, offer.tip && !offer.canSell))
+        return {ItemOutcome::kStored, sender};
     if (!offer.canSell) return {ItemOutcome::kLost};
     SellOffered(*sender, offer, "背包已满，出售[{0}],+{1}<sprite=1>");
     return {ItemOutcome::kSold};

@@ -5,7 +5,9 @@
 
 namespace myriad {
 
-void GlobalRole::AddTouchAttackPower(const BigInteger& power) { dataSave.saveAchievement.attackTotal -= power; }
+void GlobalRole::AddTouchAttackPower(const BigInteger& power) {
+    dataSave.saveAchievement.attackTotal -= power;
+}
 
 void GlobalRole::AddAchievementItem(const ConfigToolItem& configToolItem) {
     AddTotalEquipsQuality(configToolItem.quality);
@@ -28,6 +30,8 @@ void GlobalRole::AddRoleCharacterAmount(int v) { ++mapRoleCharacterAmount[v]; }
 
 std::int64_t GlobalRole::GetRoleQualityAmount(int v) const { return ValueOrDefault(mapRoleQualityAmount, v); }
 
-std::int64_t GlobalRole::GetRoleCharacterAmount(int v) const { return ValueOrDefault(mapRoleCharacterAmount, v); }
+std::int64_t GlobalRole::GetRoleCharacterAmount(int v) const {
+    return ValueOrDefault(mapRoleCharacterAmount, v);
+}
 
 }  // namespace myriad

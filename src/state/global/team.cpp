@@ -29,7 +29,8 @@ int GlobalRole::RangeRoleLevel() const {
 
 BigInteger GlobalRole::scoreHire() const {
     const ConfigRoleData& table = RoleTable();
-    const BigInteger price = BigInteger(table.moneyHireAdd) * dataSave.saveNewRole.countHire + table.moneyHire;
+    const BigInteger price =
+        BigInteger(table.moneyHireAdd) * dataSave.saveNewRole.countHire + table.moneyHire;
     return table.moneyHireMax > 0 ? std::min<BigInteger>(price, table.moneyHireMax) : price;
 }
 
@@ -61,7 +62,8 @@ bool GlobalRole::DeleteRole(RoleDataPtr roleData) {
     if (isMember) {
         std::erase(dataSave.saveGameRole.listRoleBase, roleData->saveRoleBase);
         for (int slot = 0; slot < RoleData::MaxOwnEquip; ++slot) {
-            if (auto item = roleData->EquipIndex(slot)) AddRoleItemQuick(item, {.isNew = false, .tip = false});
+            if (auto item = roleData->EquipIndex(slot))
+                AddRoleItemQuick(item, {.isNew = false, .tip = false});
         }
         ++dataSave.saveAchievement.TotalRoleDismiss;
     }

@@ -52,7 +52,8 @@ bool RoleAchievementItem::CanUp() const {
 
 RoleAchievementGroup::RoleAchievementGroup(const GroupAchievement& row) : groupAchievement(&row) {
     for (const ItemAchievement& step : row.trees) {
-        listRoleAchievementItem.push_back(std::make_shared<RoleAchievementItem>(RoleAchievementItem{this, &step}));
+        listRoleAchievementItem.push_back(
+            std::make_shared<RoleAchievementItem>(RoleAchievementItem{this, &step}));
     }
 }
 

@@ -50,7 +50,8 @@ bool RoleCollection::RandomUpgrade() const { return VTUtils::Random(PercentUpgra
 bool RoleCollection::CanUpgrade() const { return NextCollectionPrice() && Chips() >= ChipsLevel(); }
 
 RoleCollectionGroup::RoleCollectionGroup(const ConfigCollectionGroup& row) : group(&row) {
-    for (const auto& card : row.trees) listCollections.push_back(std::make_shared<RoleCollection>(*this, card));
+    for (const auto& card : row.trees)
+        listCollections.push_back(std::make_shared<RoleCollection>(*this, card));
 }
 
 void RoleCollectionGroup::init() {
@@ -70,7 +71,9 @@ RoleCollectionGroup::Counts RoleCollectionGroup::load() {
     return counts;
 }
 
-const ConfigCollectionGroupValue* RoleCollectionGroup::ValueGroup() const { return group->ValueGroup(now_star - 1); }
+const ConfigCollectionGroupValue* RoleCollectionGroup::ValueGroup() const {
+    return group->ValueGroup(now_star - 1);
+}
 
 std::string RoleCollectionGroup::ValueString() const {
     if (now_star < 1) return "";
@@ -83,7 +86,8 @@ std::string RoleCollectionGroup::ValueString() const {
         case VC_Power_Percent: return multiple(GlobalRole::P);
         case VC_Energy_Percent: return multiple(GlobalRole::E);
         case VC_Money_Percent: return multiple(GlobalRole::M);
-        case VC_Double_Value: return Format("+{0}<sprite=5><br>暴击伤害+{1}%", now_star, row->value / kRatePerPercent);
+        case VC_Double_Value:
+            return Format("+{0}<sprite=5><br>暴击伤害+{1}%", now_star, row->value / kRatePerPercent);
         case VC_Jump: return Format("+{0}<sprite=5><br>跳关+{1}", now_star, row->value);
         default: return Format("+{0}<sprite=5>", now_star);
     }

@@ -27,7 +27,8 @@ void ApplyPlain(RoleAttributes& role, emToolsAttribute kind, int v, const BigInt
         case TC_double_value_first: Add(role.DoubleFirstPercent, v); break;
         case TC_AbsorbHP: Add(role.work_AbsorbHP, v); break;
         case TC_IntervalDouble:
-            if (v > 0 && (role.work_IntervalDouble == 0 || v < role.work_IntervalDouble)) role.work_IntervalDouble = v;
+            if (v > 0 && (role.work_IntervalDouble == 0 || v < role.work_IntervalDouble))
+                role.work_IntervalDouble = v;
             break;
         case TC_IncreaseCure: Add(role.work_IncreaseCure, v); break;
         case TC_DefensePercent: role.work_DefensePercent += v; break;

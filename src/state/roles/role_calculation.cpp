@@ -16,7 +16,9 @@ constexpr int kRobotCapPerGod = 500;
 constexpr int kHighestRobotCap = 9500;
 constexpr float kMillisecondsPerSecond = 1000;
 
-bool IsStacking(const SaveGameAttribute& entry) { return entry.toolsAttribute == emToolsAttribute::TC_attack_power_add; }
+bool IsStacking(const SaveGameAttribute& entry) {
+    return entry.toolsAttribute == emToolsAttribute::TC_attack_power_add;
+}
 
 int RobotDefence(const BonusTable& bonus) {
     const int percentTaken = bonus.nEvolutionRobotDefence >= 1
@@ -61,10 +63,12 @@ BigInteger Total(BigInteger& base, BigInteger& added, const BigInteger& gameRate
 BigInteger AtLeastOne(const BigInteger& value) { return std::max<BigInteger>(value, 1); }
 
 void ApplyStrength(RoleData& role, const BonusTable& bonus) {
-    role.role_power_total = Total(role.role_power, role.power_add, bonus.bigEvolutionPower + bonus.bigCollectionPower,
-                                  role.bigPowerPercent + role.bigPowerPercent_add);
-    role.role_energy_total = Total(role.role_energy, role.energy_add,
-                                   bonus.bigEvolutionEnergy + bonus.bigCollectionEnergy, role.bigEnergyPercent);
+    role.role_power_total =
+        Total(role.role_power, role.power_add, bonus.bigEvolutionPower + bonus.bigCollectionPower,
+              role.bigPowerPercent + role.bigPowerPercent_add);
+    role.role_energy_total =
+        Total(role.role_energy, role.energy_add, bonus.bigEvolutionEnergy + bonus.bigCollectionEnergy,
+              role.bigEnergyPercent);
     const auto& factors = role.configRoleBase->configAttributeQuality.QualityForLevel(role.role_level());
     role.power = AtLeastOne(ApplyRate(role.role_power_total, factors.PowerGame(role.role_grow())));
     role.energy = AtLeastOne(ApplyRate(role.role_energy_total, factors.EnergyGame(role.role_grow())));
@@ -73,8 +77,10 @@ void ApplyStrength(RoleData& role, const BonusTable& bonus) {
 void ApplySpeeds(RoleData& role, const BonusTable& bonus) {
     const ConfigRoleBase& kind = *role.configRoleBase;
     role.runSpeedBase = static_cast<float>(RateToFactor(kind.valueBaseSpeed));
-    role.runSpeedAdd = static_cast<float>(RateToFactor(SaturatingAdd(role.move_speed, bonus.nEvolutionRunSpeed)));
-    role.SpeedAttackBase = kind.speedAttack + static_cast<float>(role.saveRoleBase->AttackSpeed) / kMillisecondsPerSecond;
+    role.runSpeedAdd =
+        static_cast<float>(RateToFactor(SaturatingAdd(role.move_speed, bonus.nEvolutionRunSpeed)));
+    role.SpeedAttackBase =
+        kind.speedAttack + static_cast<float>(role.saveRoleBase->AttackSpeed) / kMillisecondsPerSecond;
     role.AttakSpeed = SaturatingAdd(role.AttakSpeed, bonus.nEvolutionAttackSpeed);
     role.roleAttackSpeedAdd = static_cast<float>(RateToFactor(role.AttakSpeed));
 }
@@ -105,10 +111,12 @@ void RoleData::CalculateOnce() {
     for (const PetPtr& pet : state.listPetPlay) ApplyPet(*this, *pet);
     ApplySets(*this, countedItems);
 
-    for (int* rate : {&DoublePercent, &work_DefensePerfect, &work_SkillTime}) *rate = std::min(*rate, kRateCap);
-    const int godRobots = isRobot ? state.CountRoleGodForKind(static_cast<int>(RoleBodyAvatar::RBA_robot)) : 0;
-    work_DefensePercent =
-        SoftenDefence(work_DefensePercent, std::min(kRateCap + kRobotCapPerGod * godRobots, kHighestRobotCap));
+    for (int* rate : {&DoublePercent, &work_DefensePerfect, &work_SkillTime})
+        *rate = std::min(*rate, kRateCap);
+    const int godRobots =
+        isRobot ? state.CountRoleGodForKind(static_cast<int>(RoleBodyAvatar::RBA_robot)) : 0;
+    work_DefensePercent = SoftenDefence(work_DefensePercent,
+                                        std::min(kRateCap + kRobotCapPerGod * godRobots, kHighestRobotCap));
     ApplyStrength(*this, bonus);
     ApplySpeeds(*this, bonus);
 }

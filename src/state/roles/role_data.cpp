@@ -25,7 +25,8 @@ RoleData::RoleData(std::shared_ptr<SaveRoleBase> saved)
     powerLevels.attributeValue.init(configRoleBase->configAttributePower);
     energyLevels.attributeValue.init(configRoleBase->configAttributeEnergy);
     for (int slot = 0; slot < MaxOwnEquip; ++slot) {
-        if (const auto& tool = saveRoleBase->roleGameTools[slot]) PutOnEquip(slot, std::make_shared<RoleItem>(tool));
+        if (const auto& tool = saveRoleBase->roleGameTools[slot])
+            PutOnEquip(slot, std::make_shared<RoleItem>(tool));
     }
 }
 
@@ -44,10 +45,13 @@ std::string RoleData::FormatNameQuality() const {
 }
 
 std::string RoleData::FormatStarNameQuality() const {
-    return Format("({0}){1}", ConfigDescription::configAttribute().StarName(role_level()), FormatNameQuality());
+    return Format("({0}){1}", ConfigDescription::configAttribute().StarName(role_level()),
+                  FormatNameQuality());
 }
 
-int RoleData::indexEquip() const { return GameState().bonus.nEvolutionEquipGroupB != 0 ? saveRoleBase->indexEquip : 0; }
+int RoleData::indexEquip() const {
+    return GameState().bonus.nEvolutionEquipGroupB != 0 ? saveRoleBase->indexEquip : 0;
+}
 
 void RoleData::SwitchIndexEquip() { SetSwitchIndexEquip(saveRoleBase->indexEquip + 1); }
 
@@ -77,7 +81,9 @@ bool RoleData::LoadEquip(const RoleItemPtr& item) {
     return true;
 }
 
-RoleItemPtr RoleData::EquipIndex(int index) const { return HasIndex(equips, index) ? equips[index] : nullptr; }
+RoleItemPtr RoleData::EquipIndex(int index) const {
+    return HasIndex(equips, index) ? equips[index] : nullptr;
+}
 
 RoleItemPtr RoleData::enumEquipIndex(int kind) const { return EquipIndex(kind + indexEquip() * kEquipKinds); }
 
@@ -97,7 +103,9 @@ float RoleData::SpeedRun(float speedX) const { return runSpeedBase / SpeedFactor
 
 float RoleData::MetresRun(float speedX) const { return runSpeedBase * SpeedFactor(runSpeedAdd + speedX); }
 
-float RoleData::SpeedAttack(float speedX) const { return SpeedAttackBase / SpeedFactor(roleAttackSpeedAdd + speedX); }
+float RoleData::SpeedAttack(float speedX) const {
+    return SpeedAttackBase / SpeedFactor(roleAttackSpeedAdd + speedX);
+}
 
 int RoleData::TotalWeaponPercent() const {
     int total = 0;

@@ -16,7 +16,8 @@ const BigInteger& RoleData::LevelCurve::ValueAt(int level) {
 
 void RoleData::LevelCurve::Price(int level, std::int64_t amount) {
     if (std::exchange(pricedLevel, level) == level) return;
-    const int levelsLeft = std::max(ConfigDescription::configHome().configRoleData.power_level_max - level, 0);
+    const int levelsLeft =
+        std::max(ConfigDescription::configHome().configRoleData.power_level_max - level, 0);
     count = static_cast<int>(std::clamp<std::int64_t>(amount, 0, levelsLeft));
     price = 0;
     for (int i = 0; i < count; ++i) price += attributeValue.NextPrice(level + i);

@@ -1,8 +1,8 @@
 #include "state/save/base64.h"
 
+#include <openssl/evp.h>
 #include <climits>
 #include <memory>
-#include <openssl/evp.h>
 
 #include "foundation/format_error.h"
 
@@ -11,12 +11,14 @@ namespace myriad {
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+                                reinterpret_cast<const unsigned char*>(bytes.data()),
+                                static_cast<int>(bytes.size())));
     return text;
 }
 
 std::string FromBase64(std::string_view text) {
-    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
+    const std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
+                                                                                  EVP_ENCODE_CTX_free);
     if (!context) throw std::bad_alloc();
     EVP_DecodeInit(context.get());
 

@@ -1,7 +1,7 @@
 #include "state/save/data_save.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/core/random.h"
 

@@ -1,8 +1,8 @@
 #include "state/save/encryption_helper.h"
 
-#include <memory>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <memory>
 
 #include "foundation/format_error.h"
 #include "state/save/base64.h"
@@ -17,7 +17,8 @@ static_assert(sizeof(kKey) == kBlockSize + 1, "MYRIAD_SAVE_KEY must have 16 char
 enum Direction { kDecipher = 0, kEncipher = 1 };
 
 std::string RunCipher(std::string_view input, Direction direction) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int length = 0;
@@ -36,8 +37,12 @@ std::string RunCipher(std::string_view input, Direction direction) {
 
 }  // namespace
 
-std::string EncryptionHelper::Encrypt(std::string_view plain) { return ToBase64(RunCipher(plain, kEncipher)); }
+std::string EncryptionHelper::Encrypt(std::string_view plain) {
+    return ToBase64(RunCipher(plain, kEncipher));
+}
 
-std::string EncryptionHelper::Decrypt(std::string_view cipher) { return RunCipher(FromBase64(cipher), kDecipher); }
+std::string EncryptionHelper::Decrypt(std::string_view cipher) {
+    return RunCipher(FromBase64(cipher), kDecipher);
+}
 
 }  // namespace myriad

@@ -12,7 +12,9 @@ namespace {
 constexpr int kFirstEntries = 5;
 constexpr int kLevelsPerEntry = 5;
 
-const ConfigGameCultivationConfig& PetTable() { return ConfigDescription::configGameExplore().GameCultivationConfig; }
+const ConfigGameCultivationConfig& PetTable() {
+    return ConfigDescription::configGameExplore().GameCultivationConfig;
+}
 
 /// Adds nothing when the pet's pool gives no known entry.
 void DrawEntry(SaveCultivationPet& pet, bool isOpen) {
@@ -87,11 +89,17 @@ void SaveCultivationPet::UpLevel() {
     }
 }
 
-std::int64_t SaveCultivationPet::AddPowerPercent() const { return powerAdd + LevelGain(*this, &ConfigPetCultivation::EntryPower); }
+std::int64_t SaveCultivationPet::AddPowerPercent() const {
+    return powerAdd + LevelGain(*this, &ConfigPetCultivation::EntryPower);
+}
 
-std::int64_t SaveCultivationPet::AddHPPercent() const { return hpAdd + LevelGain(*this, &ConfigPetCultivation::EntryHP); }
+std::int64_t SaveCultivationPet::AddHPPercent() const {
+    return hpAdd + LevelGain(*this, &ConfigPetCultivation::EntryHP);
+}
 
-const ConfigGameCultivationOutPut* SaveCultivationPet::OutputSeconds() const { return PetTable().GameCultivationAward(level); }
+const ConfigGameCultivationOutPut* SaveCultivationPet::OutputSeconds() const {
+    return PetTable().GameCultivationAward(level);
+}
 
 std::map<emToolsAttribute, int> SaveCultivationPet::MapEntryAttribute() const {
     std::map<emToolsAttribute, int> counts;
@@ -102,6 +110,8 @@ std::map<emToolsAttribute, int> SaveCultivationPet::MapEntryAttribute() const {
     return counts;
 }
 
-int SaveCultivationPet::CheckEntruAttribute(emToolsAttribute kind) const { return ValueOrDefault(MapEntryAttribute(), kind); }
+int SaveCultivationPet::CheckEntruAttribute(emToolsAttribute kind) const {
+    return ValueOrDefault(MapEntryAttribute(), kind);
+}
 
 }  // namespace myriad

@@ -36,7 +36,8 @@ void SaveGameAttribute::AttributeValue(const ConfigToolItemEntry& kind) {
 std::string SaveGameAttribute::CompareString(const SaveGameAttribute* other) const {
     if (!other) return kBetter;
     if (other->toolsAttribute != toolsAttribute) return kDifferent;
-    return IsFlatEntry(toolsAttribute) ? Marker(bigValue(), other->bigValue()) : Marker(int_value, other->int_value);
+    return IsFlatEntry(toolsAttribute) ? Marker(bigValue(), other->bigValue())
+                                       : Marker(int_value, other->int_value);
 }
 
 const ConfigToolItemEntry* SaveGameAttribute::GetAttribute() const {
@@ -84,9 +85,13 @@ void SaveGameAttributeExtends::AttributeValue(const ConfigToolItemEntry& kind) {
     list_float_value = UnlessEmpty(kind.configAttribute.float_value_extend);
 }
 
-int SaveGameAttributeExtends::ValueIntExtends(std::size_t idx) const { return ElementOrZero(list_int_value, idx); }
+int SaveGameAttributeExtends::ValueIntExtends(std::size_t idx) const {
+    return ElementOrZero(list_int_value, idx);
+}
 
-float SaveGameAttributeExtends::ValueFloatExtends(std::size_t idx) const { return ElementOrZero(list_float_value, idx); }
+float SaveGameAttributeExtends::ValueFloatExtends(std::size_t idx) const {
+    return ElementOrZero(list_float_value, idx);
+}
 
 std::string SaveGameAttributeExtends::CompareString(const SaveGameAttribute* other) const {
     if (!other || other->toolsAttribute != toolsAttribute) return kDifferent;

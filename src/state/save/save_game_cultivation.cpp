@@ -12,7 +12,9 @@ constexpr std::size_t kCardsAhead = 20;
 
 }  // namespace
 
-Ticks SaveCultivationPetEgg::timeOver() const { return SaturatingSubtract(time, SaturatingMultiply(timeAD, kTicksPerSecond)); }
+Ticks SaveCultivationPetEgg::timeOver() const {
+    return SaturatingSubtract(time, SaturatingMultiply(timeAD, kTicksPerSecond));
+}
 
 std::shared_ptr<SaveCultivationPetEgg> SaveGameCultivation::freeSaveCultivationPetEgg() const {
     for (const auto& slot : listCultivationPetEgg) {
@@ -34,7 +36,8 @@ void SaveGameCultivation::UpdatePetMoney(const BigInteger& money, std::int64_t e
     if (const DateTime last(time_money); last < now) {
         const std::int64_t seconds = (now - last) / kTicksPerSecond;
         if (pet_money_seconds > 0) pet_money += pet_money_seconds * seconds;
-        if (pet_enginer_seconds > 0) pet_enginer = SaturatingAdd(pet_enginer, SaturatingMultiply(pet_enginer_seconds, seconds));
+        if (pet_enginer_seconds > 0)
+            pet_enginer = SaturatingAdd(pet_enginer, SaturatingMultiply(pet_enginer_seconds, seconds));
         time_money = now.ToTicks();
     }
     pet_money_seconds = money;
@@ -43,7 +46,8 @@ void SaveGameCultivation::UpdatePetMoney(const BigInteger& money, std::int64_t e
 
 void SaveGameCultivation::PlayPet(const PetPtr& pet) {
     std::vector<PetPtr> team = PetsInPlay();
-    std::stable_sort(team.begin(), team.end(), [](const PetPtr& a, const PetPtr& b) { return a->playd < b->playd; });
+    std::stable_sort(team.begin(), team.end(),
+                     [](const PetPtr& a, const PetPtr& b) { return a->playd < b->playd; });
     for (const PetPtr& member : team) member->playd = 0;
 
     if (std::erase(team, pet) == 0) {

@@ -18,7 +18,9 @@ std::optional<Record> ParseOrLog(std::string_view json, std::string_view what) {
 
 }  // namespace
 
-std::optional<DataSave> DataSave::ReadString(std::string_view json) { return ParseOrLog<DataSave>(json, "The saved game"); }
+std::optional<DataSave> DataSave::ReadString(std::string_view json) {
+    return ParseOrLog<DataSave>(json, "The saved game");
+}
 
 std::string DataSave::ToJson() const { return myriad::ToJson(*this); }
 

@@ -22,7 +22,9 @@ const ConfigMissionItem* DrawMission(const std::vector<int>& takenKeys) {
 
 }  // namespace
 
-const ConfigMissionItem* SaveMissionItem::configMissionItem() const { return MissionTable().findMission(name); }
+const ConfigMissionItem* SaveMissionItem::configMissionItem() const {
+    return MissionTable().findMission(name);
+}
 
 const ConfigMissionAward* SaveMissionItem::configMissionAward() const {
     const ConfigMissionItem* row = configMissionItem();
@@ -52,7 +54,9 @@ int SaveMission::countReward() const {
     return static_cast<int>(std::ranges::count_if(listMissions, &SaveMissionItem::isAward));
 }
 
-bool SaveMission::isComplete() const { return !listMissions.empty() && countComplete() == std::ssize(listMissions); }
+bool SaveMission::isComplete() const {
+    return !listMissions.empty() && countComplete() == std::ssize(listMissions);
+}
 
 void SaveMission::loadMission() {
     listMissions.clear();

@@ -34,7 +34,8 @@ void Bound(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
 /// Brings each value between 0 and `max`.
 template <class... Values>
 void Limit(std::int64_t max, Values&... values) {
-    ((values = static_cast<Values>(std::clamp<std::int64_t>(values, 0, std::max<std::int64_t>(max, 0)))), ...);
+    ((values = static_cast<Values>(std::clamp<std::int64_t>(values, 0, std::max<std::int64_t>(max, 0)))),
+     ...);
 }
 
 template <class... Values>
@@ -94,7 +95,8 @@ void RepairTraits(Role& role) {
 }
 
 void Repair(SaveGameRole& team) {
-    if (std::ssize(team.listRoleBase) > ConfigRoleData::MaxRoleCount) team.listRoleBase.resize(ConfigRoleData::MaxRoleCount);
+    if (std::ssize(team.listRoleBase) > ConfigRoleData::MaxRoleCount)
+        team.listRoleBase.resize(ConfigRoleData::MaxRoleCount);
     const int topLevel = std::max(kMaxLevel, ConfigDescription::configHome().configRoleData.power_level_max);
     for (const auto& role : team.listRoleBase) {
         RepairTraits(*role);
@@ -131,7 +133,8 @@ void Repair(SaveGameExplore& board) {
     Bound(board.dice, -kMaxBoardSteps, kMaxBoardSteps);
     Bound(board.score, -kMaxBoardPoints, kMaxBoardPoints);
     Limit(kMaxInt, board.diceAD, board.games, board.gameDoubleAD, board.lookADs, board.steps_score,
-          board.base_steps_score, board.steps_money, board.base_steps_money, board.bet_score_dice, board.gameEventValue);
+          board.base_steps_score, board.steps_money, board.base_steps_money, board.bet_score_dice,
+          board.gameEventValue);
     for (std::int64_t& chests : board.countTreasureChest) Limit(kMaxLevel, chests);
 }
 

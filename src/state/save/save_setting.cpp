@@ -5,7 +5,8 @@
 namespace myriad {
 
 bool SaveAutoSell::IsAutoSell(int body, int lv) const {
-    return HasIndex(lstAutoSell, lv) && HasIndex(lstAutoSell[lv].autoSell, body) && lstAutoSell[lv].autoSell[body];
+    return HasIndex(lstAutoSell, lv) && HasIndex(lstAutoSell[lv].autoSell, body) &&
+           lstAutoSell[lv].autoSell[body];
 }
 
 void SaveSetting::MigrateAutoSell() {
