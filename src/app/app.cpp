@@ -1,11 +1,9 @@
 #include "app/app.h"
 
 #include "engine/core/log.h"
-#include "foundation/time/ntp_network_time.h"
 #include "platform/audio/open_al_device.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/video/graphics_assets.h"
-#include "standins/loopback_time_server.h"
 
 namespace myriad {
 
@@ -20,26 +18,10 @@ App::App(const AppOptions& given)
     links.group = options.settings.group_url;
     links.privacy = options.settings.privacy_url;
     links.account = options.settings.account_url;
-    ConnectClock();
     RegisterScenes(engine.scenes);
 }
 
 App::~App() { engine.scenes.DestroyAll(); }
-
-void App::ConnectClock() {
-    if (options.fixedTime) {
-        clock = std::make_unique<FixedNetworkTime>(*options.fixedTime);
-        return;
-    }
-    NtpNetworkTime::Options servers;
-    if (options.localServices) {
-        timeServer = std::make_unique<LoopbackTimeServer>();
-        servers.listNTP = {timeServer->Address()};
-    } else if (options.settings.time_servers) {
-        servers.listNTP = *options.settings.time_servers;
-    }
-    clock = std::make_unique<NtpNetworkTime>(std::move(servers));
-}
 
 void App::OpenSound() {
     if (auto speakers = OpenSpeakers(options.assetsFolder)) {

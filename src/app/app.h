@@ -4,6 +4,7 @@
 
 #include "app/app_options.h"
 #include "app/data_folder_lock.h"
+#include "app/outside_services.h"
 #include "engine/engine.h"
 #include "services/web_links.h"
 
@@ -11,8 +12,6 @@ namespace myriad {
 
 class AudioDevice;
 class GraphicsAssets;
-class LoopbackTimeServer;
-class NetworkTime;
 
 /// One running game, with or without a window: it owns all that `Instance()` reaches. Destroying it saves
 /// nothing and leaves nothing behind, so another can follow in the same process.
@@ -31,16 +30,13 @@ public:
     Engine& GetEngine() { return engine; }
 
 private:
-    void ConnectClock();
-
     AppOptions options;
     DataFolderLock lock;
     std::unique_ptr<GraphicsAssets> graphics;
     std::unique_ptr<AudioDevice> audio;
     Engine engine;
     WebLinks links;
-    std::unique_ptr<LoopbackTimeServer> timeServer;
-    std::unique_ptr<NetworkTime> clock;
+    OutsideServices outside{options};
 };
 
 }  // namespace myriad

@@ -4,18 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "standins/video_faults.h"
+
 namespace myriad {
 
 /// The settings file. The fields are its keys, and each is optional.
 struct Settings {
+    struct GiftService {
+        std::string url;      ///< "https://host". Unset, no gift code can be redeemed.
+        std::string ca_file;  ///< A PEM file of one more authority to trust.
+    };
+
+    struct Store {
+        int failed_logins = 0;  ///< How many logins the store's stand-in refuses before it accepts one.
+    };
+
     /// Throws `std::runtime_error` with a line that names the file and what is wrong with it.
     static Settings Load(const std::string& file);
 
     /// Each is "host" or "host:port". Unset, the public servers are asked.
     std::optional<std::vector<std::string>> time_servers;
+    GiftService gift_service;
     std::string group_url;
     std::string privacy_url;
     std::string account_url;
+    VideoFaults video;
+    Store store;
 };
 
 }  // namespace myriad

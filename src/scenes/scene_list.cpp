@@ -1,9 +1,13 @@
 #include "scenes/scene_list.h"
 
 #include "engine/core/scene_tree.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace myriad {
 
-void RegisterScenes([[maybe_unused]] SceneTree& scenes) {}
+void RegisterScenes(SceneTree& scenes) {
+    scenes.Register(kWelcomeScene, WelcomeSceneLayout);
+    scenes.Register(kLoginScene, LoginSceneLayout);
+}
 
 }  // namespace myriad

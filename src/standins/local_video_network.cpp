@@ -34,7 +34,7 @@ std::string LocalVideoNetwork::Status(const std::string&) {
 
 void LocalVideoNetwork::Show(const std::string&) {
     if (state != State::kReady) return Raise(Kind::kPlayFail, kCannotPlay, "no video is ready");
-    if (faults.failsToPlay) {
+    if (faults.fails_to_play) {
         Raise(Kind::kPlayFail, kCannotPlay, "the video is damaged");
         return Reload();
     }
@@ -50,8 +50,8 @@ void LocalVideoNetwork::Reload() {
 }
 
 void LocalVideoNetwork::FinishLoading() {
-    state = faults.failsToLoad ? State::kEmpty : State::kReady;
-    if (faults.failsToLoad) return Raise(Kind::kLoadFail, kNoFill, "no video is available");
+    state = faults.fails_to_load ? State::kEmpty : State::kReady;
+    if (faults.fails_to_load) return Raise(Kind::kLoadFail, kNoFill, "no video is available");
     Raise(Kind::kLoad);
 }
 
@@ -59,7 +59,7 @@ void LocalVideoNetwork::FinishShowing(bool watchedToTheEnd) {
     if (watchedToTheEnd) {
         Raise(Kind::kVideoEnd);
         Raise(Kind::kReward);
-        if (faults.rewardsTwice) Raise(Kind::kAgainReward);
+        if (faults.rewards_twice) Raise(Kind::kAgainReward);
     }
     Raise(Kind::kClose);
     Reload();

@@ -3,15 +3,9 @@
 #include "engine/core/ref.h"
 #include "services/video/rewarded_video_sdk.h"
 #include "standins/event_thread.h"
+#include "standins/video_faults.h"
 
 namespace myriad {
-
-/// How the stand-in misbehaves.
-struct VideoFaults {
-    bool failsToLoad = false;
-    bool failsToPlay = false;
-    bool rewardsTwice = false;
-};
 
 /// Stands in for the advertising network: plays its own clip over the game.
 class LocalVideoNetwork final : public RewardedVideoSdk, public Referable {

@@ -8,6 +8,7 @@
 #include "scenes/theme/theme.h"
 #include "services/startup/login_scene.h"
 #include "services/startup/welcome_scene.h"
+#include "services/web_links.h"
 
 namespace myriad {
 namespace {
@@ -30,9 +31,9 @@ Node QuitButton(LoginScene& login) {
     return DarkButton("退出").OnTap(login, &LoginScene::OnClick, LoginScene::kQuit);
 }
 
-Node PrivacyPanel(LoginScene& login, std::string_view privacyUrl) {
+Node PrivacyPanel(LoginScene& login) {
     std::string text(kPrivacyText);
-    if (!privacyUrl.empty()) {
+    if (const std::string& privacyUrl = WebLinks::Instance()->privacy; !privacyUrl.empty()) {
         text += Format("<br><br><link={0}><color=#6fc3ff>阅读完整的隐私政策</color></link>", privacyUrl);
     }
     const Node agreement = Body(text).BIND(login.textPrivacy);
@@ -73,11 +74,11 @@ Node StartButton(LoginScene& login) {
 
 Node WelcomeSceneLayout() { return TitleScreen().With<WelcomeScene>(); }
 
-Node LoginSceneLayout(std::string_view privacyUrl) {
+Node LoginSceneLayout() {
     const Node screen = TitleScreen();
     LoginScene& login = screen.Attach<LoginScene>();
     return screen.Add(StartButton(login).BIND(login.buttonGame),
-                      PrivacyPanel(login, privacyUrl).BIND(login.panelPrivacy),
+                      PrivacyPanel(login).BIND(login.panelPrivacy),
                       Notice(login).BIND(login.buttonNewVerison));
 }
 
