@@ -18,7 +18,6 @@ void OpenGifts(const std::vector<std::string>& keys) {
 }  // namespace
 
 void GiftCodePanel::OnEnable() {
-    AudioEffectManager::PlayOpenUI();
     inputFieldGiftCode->SetText({});
     OnEventInputFieldChange({});
 }
