@@ -11,7 +11,8 @@ namespace myriad {
 BOOST_DESCRIBE_STRUCT(Settings::GiftService, (), (url, ca_file))
 BOOST_DESCRIBE_STRUCT(Settings::Store, (), (failed_logins))
 BOOST_DESCRIBE_STRUCT(VideoFaults, (), (fails_to_load, fails_to_play, rewards_twice))
-BOOST_DESCRIBE_STRUCT(Settings, (), (time_servers, gift_service, group_url, privacy_url, account_url, video, store))
+BOOST_DESCRIBE_STRUCT(Settings, (),
+                      (time_servers, gift_service, group_url, privacy_url, account_url, video, store))
 
 Settings Settings::Load(const std::string& file) {
     std::ifstream in(file);

@@ -73,13 +73,15 @@ TEST_F(ADManagerTest, SaysWhyNoVideoCanPlayAndReloadsTenTimes) {
     Settle();
     sdk.status = R"({"isLoading":true})";
     EXPECT_FALSE(Request());
-    EXPECT_THAT(TakeToasts(), ElementsAre("广告初始化未完成，请稍后再试！！！", "广告加载中，请稍后再试！！！"));
+    EXPECT_THAT(TakeToasts(),
+                ElementsAre("广告初始化未完成，请稍后再试！！！", "广告加载中，请稍后再试！！！"));
 
     sdk.loads = 0;
     for (int attempt = 0; attempt < 11; ++attempt) {
         sdk.status = std::array{"", "{}", "null", "garbage"}[attempt % 4];
         EXPECT_FALSE(Request());
-        EXPECT_THAT(TakeToasts(), ElementsAre(attempt < 10 ? "正在努力加载广告，请稍后再试！！！" : "广告加载失败！！！"));
+        EXPECT_THAT(TakeToasts(),
+                    ElementsAre(attempt < 10 ? "正在努力加载广告，请稍后再试！！！" : "广告加载失败！！！"));
     }
     EXPECT_EQ(sdk.loads, 10);
     EXPECT_EQ(sdk.shows, 0);

@@ -83,9 +83,10 @@ TEST_F(GiftCodeRequestTest, TheLocalServiceRefusesAWrongSignature) {
 
 TEST_F(GiftCodeRequestTest, SendsTheAgreedBody) {
     const LoopbackHttpsServer server(kGiftCodePath, [](const HttpRequest& request) {
-        EXPECT_THAT(request.body, testing::MatchesRegex(R"(\{"client_id":"[a-z0-9]{18}","gift_code":"a\\"b",)"
-                                                        R"("character_id":"player","nonce_str":"[A-Za-z0-9]{5}",)"
-                                                        R"("timestamp":-?[0-9]+,"sign":"[0-9a-f]{40}"\})"));
+        EXPECT_THAT(request.body,
+                    testing::MatchesRegex(R"(\{"client_id":"[a-z0-9]{18}","gift_code":"a\\"b",)"
+                                          R"("character_id":"player","nonce_str":"[A-Za-z0-9]{5}",)"
+                                          R"("timestamp":-?[0-9]+,"sign":"[0-9a-f]{40}"\})"));
         return Reply{.body = Answer()};
     });
     Redeem("a\"b", server);

@@ -33,8 +33,9 @@ std::function<void()> Hides(Node dialog) { return Bound<Object>(dialog, &Object:
 Node StorehouseRow() {
     const Node root = Stack();
     auto& row = root.Attach<PerfabWarehouseGift>();
-    return root.Add(Card(Row({.gap = 16}, Icon("icons/gift", 60), WithoutTags(Body()).BIND(row.text).Grow(),
-                             GreenButton("领取").Width(130).BIND(row.button).OnTap(row, &PerfabWarehouseGift::GetGift))));
+    return root.Add(
+        Card(Row({.gap = 16}, Icon("icons/gift", 60), WithoutTags(Body()).BIND(row.text).Grow(),
+                 GreenButton("领取").Width(130).BIND(row.button).OnTap(row, &PerfabWarehouseGift::GetGift))));
 }
 
 }  // namespace
@@ -42,11 +43,13 @@ Node StorehouseRow() {
 Node GiftShowRow() {
     const Node root = Stack();
     auto& row = root.Attach<PerfabGiftShow>();
-    const Node pictures = Stack(Icon({}, kPictureSide).BIND(row.imageObject), Icon("icons/money", kPictureSide).BIND(row.imageMoney),
+    const Node pictures = Stack(Icon({}, kPictureSide).BIND(row.imageObject),
+                                Icon("icons/money", kPictureSide).BIND(row.imageMoney),
                                 Icon("icons/essence", kPictureSide).BIND(row.imageScore));
     const Node failure = WithoutTags(RewardCaption()).TextColor(palette::kBad).BIND(row.textFail);
     return root.Add(
-        Captioned(QualityTile(kTileSide, pictures).BIND(row.frame), RewardCaption().BIND(row.text)).BIND(row.gameObjectMoney),
+        Captioned(QualityTile(kTileSide, pictures).BIND(row.frame), RewardCaption().BIND(row.text))
+            .BIND(row.gameObjectMoney),
         Captioned(IconTile("icons/warning"), failure).BIND(row.gameObjectFail).Hidden(),
         Captioned(IconTile("icons/crown"), RewardCaption("免广告特权")).BIND(row.gameObjectADFree).Hidden());
 }
@@ -55,11 +58,15 @@ Node GiftPopup() {
     const Node root = Stack().Pin().Hidden();
     auto& popup = root.Attach<GetGiftContorl>();
     popup.perfabGiftShow = GiftShowRow;
-    const Node tip = Body("有些礼物暂时领不了，已存入礼包仓库。<br>点击主界面的“礼包”即可领取。").Centred().TextColor(palette::kMoney);
-    return root.Add(Dialog(Title("获得礼包").BIND(popup.textTitle), {.onClose = Hides(root)},
-                           Column({.gap = 18}, Well(Scroll(Grid({.gap = 10, .padding = {0, 10}, .columns = 4}).BIND(popup.contentGift)).MaxHeight(620)),
-                                  tip.BIND(popup.gameObjectTip).Hidden(),
-                                  GreenButton("收下").Width(280).OnTap(Hides(root)))));
+    const Node tip = Body("有些礼物暂时领不了，已存入礼包仓库。<br>点击主界面的“礼包”即可领取。")
+                         .Centred()
+                         .TextColor(palette::kMoney);
+    return root.Add(Dialog(
+        Title("获得礼包").BIND(popup.textTitle), {.onClose = Hides(root)},
+        Column({.gap = 18},
+               Well(Scroll(Grid({.gap = 10, .padding = {0, 10}, .columns = 4}).BIND(popup.contentGift))
+                        .MaxHeight(620)),
+               tip.BIND(popup.gameObjectTip).Hidden(), GreenButton("收下").Width(280).OnTap(Hides(root)))));
 }
 
 Node StorehouseDialog() {
@@ -69,9 +76,10 @@ Node StorehouseDialog() {
     const Node list = Stack(Scroll(Column({.gap = 10}).BIND(storehouse.contentWarehouse)),
                             EmptyNote("icons/gift", "礼物都已经领完了").BIND(storehouse.noteEmpty));
     const Node claimAll = GreenButton("全部领取").Width(280).BIND(storehouse.buttonClaimAll);
-    return root.Add(Dialog("礼包仓库", {.onClose = Hides(root)},
-                           Column({.gap = 16}, Caption("暂时领不了的礼物会一直保存在这里。").Centred(), Well(list).Height(460),
-                                  claimAll.OnTap(storehouse, &LayerStorehouseGifts::OpenGiftQuick))));
+    return root.Add(Dialog(
+        "礼包仓库", {.onClose = Hides(root)},
+        Column({.gap = 16}, Caption("暂时领不了的礼物会一直保存在这里。").Centred(), Well(list).Height(460),
+               claimAll.OnTap(storehouse, &LayerStorehouseGifts::OpenGiftQuick))));
 }
 
 Node GiftCodeDialog() {
@@ -80,8 +88,9 @@ Node GiftCodeDialog() {
     const Node field = TextField("请输入兑换码").BIND(panel.inputFieldGiftCode);
     panel.inputFieldGiftCode->onChange.Add(Bound(panel, &GiftCodePanel::OnEventInputFieldChange));
     const Node confirm = GreenButton("兑换").Width(280).BIND(panel.buttonConfirmGiftCode);
-    return root.Add(Dialog("兑换礼包", {.onClose = Bound(panel, &GiftCodePanel::Close), .width = 580},
-                           Column({.gap = 20}, Icon("icons/gift", 120), field, confirm.OnTap(panel, &GiftCodePanel::Confirm))));
+    return root.Add(Dialog(
+        "兑换礼包", {.onClose = Bound(panel, &GiftCodePanel::Close), .width = 580},
+        Column({.gap = 20}, Icon("icons/gift", 120), field, confirm.OnTap(panel, &GiftCodePanel::Confirm))));
 }
 
 }  // namespace myriad

@@ -77,8 +77,7 @@ Node WelcomeSceneLayout() { return TitleScreen().With<WelcomeScene>(); }
 Node LoginSceneLayout() {
     const Node screen = TitleScreen();
     LoginScene& login = screen.Attach<LoginScene>();
-    return screen.Add(StartButton(login).BIND(login.buttonGame),
-                      PrivacyPanel(login).BIND(login.panelPrivacy),
+    return screen.Add(StartButton(login).BIND(login.buttonGame), PrivacyPanel(login).BIND(login.panelPrivacy),
                       Notice(login).BIND(login.buttonNewVerison));
 }
 

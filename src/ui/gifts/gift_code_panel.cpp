@@ -1,18 +1,18 @@
 #include "ui/gifts/gift_code_panel.h"
 
+#include "engine/core/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "foundation/audio/audio_effect_manager.h"
 #include "services/gift_codes/gift_code_request.h"
-#include "ui/main_canvas/main_canvas_control.h"
+#include "ui/gifts/get_gift_contorl.h"
 
 namespace myriad {
 namespace {
 
 void OpenGifts(const std::vector<std::string>& keys) {
-    MainCanvasControl& canvas = *MainCanvasControl::Instance();
-    for (const std::string& key : keys) canvas.OpenGift(key);
-    canvas.WantSave();
+    GetGiftContorl& popup = *SceneTree::Instance()->Root().FindBelow<GetGiftContorl>();
+    for (const std::string& key : keys) popup.OpenGift(key);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "tables/config_description.h"
 #include "tables/home_config.h"
 #include "tables/row_access.h"
-#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
@@ -20,10 +19,10 @@ RoleItemPtr DeliverItem(const ConfigGift& gift) {
 RoleDataPtr DeliverRole(const ConfigGift& gift) {
     GlobalRole& state = GameState();
     if (gift.name.empty() || std::ssize(state.listRoleData) >= state.limitRoleMax()) return nullptr;
-    const ConfigRoleBase& kind = ConfigDescription::configHome().configRoleData.RoleBaseForName(*DrawEvenly(gift.name));
+    const ConfigRoleBase& kind =
+        ConfigDescription::configHome().configRoleData.RoleBaseForName(*DrawEvenly(gift.name));
     RoleDataPtr role = state.AddNewRole(kind, SaturateToInt(gift.value2), SaturateToInt(gift.value));
     if (role) {
-        MainCanvasControl::Instance()->ReloadPlayer();
         HomeLand::Instance()->UpdateRoleList();
     }
     return role;
@@ -59,7 +58,8 @@ std::int64_t GiftChips(const ConfigGift& gift) { return std::max<std::int64_t>(g
 std::string GiftCaption(const ConfigGift& gift) {
     switch (gift.kind) {
         case KindGift::KG_Money:
-            return Format("{0}X{1}", GlobalRole::M, BigIntegerExtends::BToS(BigIntegerExtends::SToB(gift.txt_value)));
+            return Format("{0}X{1}", GlobalRole::M,
+                          BigIntegerExtends::BToS(BigIntegerExtends::SToB(gift.txt_value)));
         case KindGift::KG_Score: return Format("{0}X{1}", GlobalRole::S, gift.value);
         case KindGift::KG_ADFree: return "免广告特权";
         case KindGift::KG_Evolution: return Format("科技点X{0}", gift.value);

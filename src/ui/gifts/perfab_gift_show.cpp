@@ -11,7 +11,9 @@
 
 namespace myriad {
 
-void PerfabGiftShow::ShowMoney(const BigInteger& money) { ShowReward(*imageMoney, BigIntegerExtends::BToS(money)); }
+void PerfabGiftShow::ShowMoney(const BigInteger& money) {
+    ShowReward(*imageMoney, BigIntegerExtends::BToS(money));
+}
 
 void PerfabGiftShow::ShowScoreText(std::string_view amount) { ShowReward(*imageScore, amount); }
 
@@ -42,7 +44,8 @@ void PerfabGiftShow::ShowOnly(const Object& group) {
 
 void PerfabGiftShow::ShowReward(const Object& picture, std::string_view caption) {
     ShowOnly(*gameObjectMoney);
-    for (Object* each : {&imageObject->Owner(), imageMoney.Get(), imageScore.Get()}) each->SetShown(each == &picture);
+    for (Object* each : {&imageObject->Owner(), imageMoney.Get(), imageScore.Get()})
+        each->SetShown(each == &picture);
     frame->SetQuality(QualityFrame::kEmpty);
     text->SetText(caption);
 }

@@ -17,7 +17,8 @@ struct Claim {
 };
 
 const char* FailureText(const ConfigGift& gift) {
-    if (gift.kind == KindGift::KG_WeaponOne && !gift.name.empty()) return "装备栏已满，请整理后，再尝试领取！";
+    if (gift.kind == KindGift::KG_WeaponOne && !gift.name.empty())
+        return "装备栏已满，请整理后，再尝试领取！";
     if (gift.kind == KindGift::KG_Role && !gift.name.empty()) return "角色栏已满，请留出空位后，再尝试领取！";
     if (gift.kind == KindGift::KG_Collection) return "藏品不存在，请更新客户端后再尝试！";
     return "礼包错误！请联系客服！";
@@ -25,8 +26,9 @@ const char* FailureText(const ConfigGift& gift) {
 
 std::string SuccessText(const ConfigGift& gift, const DeliveredGift& made) {
     if (made.card) return Format("领取礼包成功,获得[{0}]X{1}", gift.txt_value, GiftChips(gift));
-    return Format("领取礼包成功,获得[{0}]",
-                  made.item ? made.item->name : made.role ? made.role->nickname() : GiftCaption(gift));
+    return Format("领取礼包成功,获得[{0}]", made.item   ? made.item->name
+                                            : made.role ? made.role->nickname()
+                                                        : GiftCaption(gift));
 }
 
 /// An egg that has lain in the storehouse comes out as a grown pet.
