@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace myriad {
+
+/// A place in one of the JSON files, at which faults can be reported.
+class FaultPath {
+public:
+    /// The root of a file. `found` collects the reports and must outlive every path made from this one.
+    FaultPath(std::string_view fileName, std::vector<std::string>& found) : file(fileName), faults(&found) {}
+
+    /// A key, or several joined by dots.
+    FaultPath operator/(std::string_view key) const;
+    FaultPath operator[](std::size_t index) const;
+
+    void Report(std::string_view problem) const;
+    /// Reports the problem unless the condition holds.
+    void Require(bool condition, std::string_view problem) const;
+
+    /// Calls `visit(row, path)` for the rows of the list that lies here.
+    template <class Row, class Visit>
+    void Each(const std::vector<Row>& rows, Visit visit) const {
+        for (std::size_t index = 0; index < rows.size(); ++index) visit(rows[index], (*this)[index]);
+    }
+
+private:
+    std::string file;
+    std::string path;
+    std::vector<std::string>* faults;
+};
+
+}  // namespace myriad
