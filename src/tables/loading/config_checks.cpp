@@ -116,7 +116,8 @@ void CheckMap(const DescriptionMapConfig& map, const FaultPath& root) {
 }
 
 void CheckItem(const ConfigToolItem& item, const FaultPath& at) {
-    (at / "quality").Require(item.quality >= 0 && item.quality < ConfigTools::kQualityCount,
+    (at / "quality")
+        .Require(item.quality >= 0 && item.quality < ConfigTools::kQualityCount,
                  Format("must be from 0 to {0}", ConfigTools::kQualityCount - 1));
     (at / "trees").Each(item.trees, CheckItem);
 }
@@ -125,14 +126,16 @@ void CheckPackage(const DescriptionPackageConfig& package, const FaultPath& root
     (root / "configTools.trees").Each(package.configTools.trees, CheckItem);
 
     const auto& drops = package.onfigOutputPercent.trees;
-    for (std::size_t quality = 0; quality < std::min(drops.size(), package.configTools.listQuality.size()); ++quality) {
+    for (std::size_t quality = 0; quality < std::min(drops.size(), package.configTools.listQuality.size());
+         ++quality) {
         const bool hasItem = !package.configTools.listQuality[quality].listTools.empty();
         (root / "onfigOutputPercent.trees")[quality].Require(drops[quality].order <= 0 || hasItem,
                                                              "drops a quality that has no item");
     }
-    (root / "configUpgradeLevel.trees").Each(package.configUpgradeLevel.trees, [](auto& step, const FaultPath& at) {
-        at.Require(step.score > 0 || step.percent > 0, "needs a price or a chance");
-    });
+    (root / "configUpgradeLevel.trees")
+        .Each(package.configUpgradeLevel.trees, [](auto& step, const FaultPath& at) {
+            at.Require(step.score > 0 || step.percent > 0, "needs a price or a chance");
+        });
 }
 
 void CheckAttribute(const DescriptionAttributeConfig& attribute, const FaultPath& root) {
@@ -142,7 +145,8 @@ void CheckAttribute(const DescriptionAttributeConfig& attribute, const FaultPath
 
 void CheckAchievements(const GroupAchievement& chain, const FaultPath& at) {
     (at / "trees").Each(chain.trees, [&](const ItemAchievement& step, const FaultPath& place) {
-        if (chain.kind != emAchievementKind::AK_TotalMoney) return Positive(step.int_value, place / "int_value");
+        if (chain.kind != emAchievementKind::AK_TotalMoney)
+            return Positive(step.int_value, place / "int_value");
         (place / "big_value").Require(step.bigValue > 0, "must be a number text above 0");
     });
 }
@@ -162,24 +166,28 @@ void CheckCollection(const DescriptionCollectionConfig& collection, const FaultP
 
     const ConfigMission& missions = collection.configMission;
     (root / "configMission.treeMissinDay").Each(missions.treeMissinDay, [&](auto& day, const FaultPath& at) {
-        (at / "counts").Require(CanDraw(missions.treeMissins, &ConfigMissionItem::key, day.counts),
+        (at / "counts")
+            .Require(CanDraw(missions.treeMissins, &ConfigMissionItem::key, day.counts),
                      "is more than the missions can fill");
     });
 }
 
 void CheckChest(const ConfigTreasureChest& chest, const FaultPath& at) {
     Positive(chest.score, at / "score");
-    (at / "counts").Require(CanDraw(chest.trees, &ItemTreasureChest::id_code, chest.counts),
+    (at / "counts")
+        .Require(CanDraw(chest.trees, &ItemTreasureChest::id_code, chest.counts),
                  "is more than the prizes can fill");
 }
 
 void CheckSquares(const ConfigGameExploreConfig& board, const FaultPath& at) {
     const auto anySquare = [&](auto test) { return std::ranges::any_of(board.trees, test); };
     (at / "keyStart").Require(board.find(board.keyStart), "names no square");
-    (at / "supplyBoxOut").Require(anySquare([&](auto& square) { return !board.CheckSupplyBoxOut(square.key); }),
+    (at / "supplyBoxOut")
+        .Require(anySquare([&](auto& square) { return !board.CheckSupplyBoxOut(square.key); }),
                  "leaves the supply box no square");
     (at / "trees").Each(board.trees, [&](const ConfigGameExploreBlock& square, const FaultPath& place) {
-        if (square.kind == emExplorePrize::EP_Turntable) Drawable(board.TurntableTrees, at / "TurntableTrees");
+        if (square.kind == emExplorePrize::EP_Turntable)
+            Drawable(board.TurntableTrees, at / "TurntableTrees");
         if (square.kind != emExplorePrize::EP_Block_Lock) return;
         place.Require(anySquare([&](auto& other) { return other.canLock && other.key != square.key; }),
                       "has no other square to lock");
@@ -219,7 +227,8 @@ std::vector<std::string> CheckConfig(const ConfigDescription& config) {
     CheckAttribute(config.attributeConfig, file("attribute.json"));
     CheckCollection(config.collectionConfig, file("collection.json"));
     CheckBoard(config.gameExplore.GameExploreConfig, file("explore.json") / "GameExploreConfig");
-    CheckCultivation(config.gameExplore.GameCultivationConfig, file("explore.json") / "GameCultivationConfig");
+    CheckCultivation(config.gameExplore.GameCultivationConfig,
+                     file("explore.json") / "GameCultivationConfig");
     return faults;
 }
 
