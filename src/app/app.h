@@ -11,6 +11,9 @@
 namespace myriad {
 
 class AudioDevice;
+class AudioOptions;
+class ConfigDescription;
+class GlobalRole;
 class GraphicsAssets;
 
 /// One running game, with or without a window: it owns all that `Instance()` reaches. Destroying it saves
@@ -34,7 +37,10 @@ private:
     DataFolderLock lock;
     std::unique_ptr<GraphicsAssets> graphics;
     std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<ConfigDescription> tables;
     Engine engine;
+    std::unique_ptr<GlobalRole> state;
+    std::unique_ptr<AudioOptions> audioOptions;
     WebLinks links;
     OutsideServices outside{options};
 };

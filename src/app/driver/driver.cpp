@@ -6,6 +6,7 @@
 #include "platform/video/offscreen_window.h"
 #include "platform/video/png_file.h"
 #include "scenes/gallery/gallery_scene.h"
+#include "state/global_role.h"
 
 namespace myriad {
 namespace {
@@ -104,7 +105,7 @@ Sight Driver::See() {
     return sight;
 }
 
-std::string Driver::State() const { throw DriverError("there is no state"); }
+std::string Driver::State() const { return GameState().Snapshot().ToJson(); }
 
 Bitmap Driver::Capture() {
     if (!window) window = std::make_unique<OffscreenWindow>(PixelSize{width, height});

@@ -1,0 +1,88 @@
+#include "app/command_line.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/folders.h"
+
+namespace myriad {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CommandLineTest : public testing::Test {
+protected:
+    int Drive(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "myriad-drive");
+        return RunWithDriverOptions(static_cast<int>(arguments.size()), arguments.data(),
+                                    [this](const DriverOptions& parsed) {
+                                        options = parsed;
+                                        return 0;
+                                    });
+    }
+
+    const char* SettingsFile(std::string_view content) {
+        std::ofstream(settingsFile) << content;
+        return settingsFile.c_str();
+    }
+
+    TemporaryFolder folder;
+    std::string settingsFile = folder.Path() / "settings.json";
+    DriverOptions options;
+};
+
+TEST_F(CommandLineTest, ReadsEveryOptionAndTheSettings) {
+    const char* settings =
+        SettingsFile(R"({"time_servers": ["a", "b:1"], "group_url": "https://g", "new": 1})");
+    ASSERT_EQ(Drive({"--data-dir", "d", "--assets", "a", "--settings", settings, "--local-services", "--seed",
+                     "7", "--scene", "S", "--size", "360x800", "--time", "2027-01-02T03:04:05"}),
+              0);
+    const AppOptions& app = options.app;
+    EXPECT_EQ(std::tie(app.dataFolder, app.assetsFolder, app.scene), std::tuple("d", "a", "S"));
+    EXPECT_EQ(std::tie(app.seed, app.localServices, options.width, options.height),
+              std::tuple(7u, true, 360, 800));
+    EXPECT_EQ(app.fixedTime, DateTime(2027, 1, 2, 3, 4, 5));
+    EXPECT_THAT(app.settings.time_servers.value(), ElementsAre("a", "b:1"));
+    EXPECT_EQ(app.settings.group_url, "https://g");
+
+    Drive({"--time", "none"});
+    EXPECT_EQ(options.app.fixedTime, DateTime::MinValue());
+    Drive({"--time", "net"});
+    EXPECT_EQ(options.app.fixedTime, std::nullopt);
+}
+
+TEST_F(CommandLineTest, OnlyTheGameDefaultsToThePlayersFolder) {
+    setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    const char* const game[] = {"myriad"};
+    RunWithGameOptions(1, game, [this](const AppOptions& parsed) {
+        options.app = parsed;
+        return 0;
+    });
+    EXPECT_EQ(options.app.dataFolder, folder.Path() / "myriad");
+    EXPECT_EQ(options.app.fixedTime, std::nullopt);
+
+    Drive({});
+    EXPECT_FALSE(options.app.dataFolder.starts_with(folder.Path().string()));
+    EXPECT_FALSE(std::filesystem::exists(options.app.dataFolder));
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(CommandLineTest, RefusesWhatIsWrongWithALineThatNamesIt) {
+    const auto complaint = [this](std::vector<const char*> arguments) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Drive(std::move(arguments)), 0);
+        return testing::internal::GetCapturedStderr();
+    };
+    for (const char* size : {"720", "0x5", "720x1280x3", "99999999999x1"}) {
+        EXPECT_THAT(complaint({"--size", size}), HasSubstr("--size"));
+    }
+    EXPECT_THAT(complaint({"--time", "2026-02-30T00:00:00"}), HasSubstr("--time"));
+    EXPECT_THAT(complaint({"--settings", "/no/such.json"}), HasSubstr("/no/such.json"));
+    EXPECT_THAT(complaint({"--settings", SettingsFile("{")}), HasSubstr(settingsFile));
+    EXPECT_THAT(complaint({"--settings", SettingsFile(R"({"time_servers": 3})")}), HasSubstr("time_servers"));
+}
+
+}  // namespace
+}  // namespace myriad
