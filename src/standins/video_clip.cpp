@@ -77,7 +77,7 @@ Node VideoClip::Layout() {
     const Node countdown = Sign(Row({.gap = 10}, Icon("icons/video", 40), Value().BIND(textCountdown)));
     return Stack(StarrySky(), Voyage().With<TouchArea>().OnTap(handlers.onClick),
                  Column({.gap = 20, .padding = 24}, Row({}, countdown, Spacer(), leave),
-                        Icon("title/logo").Size(480, 150).Margin({0, 30}), Spacer(),
+                        Picture("title/logo").Size(480, 150).Margin({0, 30}), Spacer(),
                         Title("穿越四大星域，远航永不停歇"),
                         ProgressBar(palette::kSky).BIND(barPlayed).Margin({0, 24})))
         .Clips();

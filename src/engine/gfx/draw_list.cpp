@@ -1,6 +1,7 @@
 #include "engine/gfx/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace myriad {
 namespace {
@@ -64,6 +65,30 @@ void DrawList::Add(const Quad& quad, const Edges& clip, const Texture& texture) 
         const Vertex& last = corners[std::min(i + 2, polygon.count - 1)];
         Append({corners[0], corners[i], corners[i + 1], last}, texture);
     }
+}
+
+DrawList DrawList::Tiled(float side) const {
+    DrawList tiled;
+    for (const Batch& batch : batches) {
+        for (Quad quad : Quads().subspan(batch.firstQuad, batch.quadCount)) {
+            const Edges bounds = BoundsOf(quad);
+            if ((bounds.right - bounds.left) * (bounds.bottom - bounds.top) <= side * side) {
+                tiled.Append(quad, *batch.texture);
+                continue;
+            }
+            // Tiles whose sides are not a whole number of half pixels would leave seams.
+            for (Vertex& corner : quad) {
+                corner.x = std::round(corner.x * 2) / 2;
+                corner.y = std::round(corner.y * 2) / 2;
+            }
+            for (float y = std::floor(bounds.top); y < bounds.bottom; y += side) {
+                for (float x = std::floor(bounds.left); x < bounds.right; x += side) {
+                    tiled.Add(quad, {x, y, x + side, y + side}, *batch.texture);
+                }
+            }
+        }
+    }
+    return tiled;
 }
 
 void DrawList::Append(const Quad& quad, const Texture& texture) {

@@ -55,6 +55,9 @@ public:
     /// Adds what lies inside `clip`. The quad itself is cut, so a clip never costs a draw call.
     void Add(const Quad& quad, const Edges& clip, const Texture& texture);
 
+    /// The same picture, with every quad of more than `side` x `side` pixels cut along a grid of that size.
+    DrawList Tiled(float side) const;
+
     std::span<const Quad> Quads() const { return quads; }
     std::span<const Batch> Batches() const { return batches; }
 

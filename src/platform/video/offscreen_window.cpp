@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/gfx/bitmap_filters.h"
+#include "engine/gfx/draw_list.h"
 #include "platform/video/sdl_support.h"
 
 namespace myriad {
@@ -12,6 +13,8 @@ namespace {
 /// The software renderer cannot filter what is turned or lies between pixels. Drawing unfiltered at twice
 /// the size and halving the result comes close to the window, and leaves text exactly as it is there.
 constexpr int kOversampling = 2;
+/// It also maps textures in 32 bits, and reads wild memory on triangles much larger than this.
+constexpr float kLargestTile = 192;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ Bitmap OffscreenWindow::Capture(Engine& engine) {
 Bitmap OffscreenWindow::Capture(const Viewport& view, const std::function<void(Painter&)>& draw) {
     painter.BeginFrame(view);
     draw(painter);
-    renderer.Draw(painter.Frame());
+    renderer.Draw(painter.Frame().Tiled(kLargestTile));
     SDL_RenderFlush(renderer.Handle());
     return Halved(BitmapOf(*surface));
 }

@@ -50,10 +50,10 @@ Node CrewedShip() {
 }
 
 Node TitleArt() {
-    return Stack(StarrySky(), Bobbing(Centred(Icon("title/planet_ice", 150), -270, -170), 6),
-                 Bobbing(Centred(Icon("title/planet_desert", 250), 255, -185), -6),
-                 Bobbing(Centred(Icon("title/planet_fire", 120), 275, 265), 8),
-                 Centred(Icon("title/planet_forest", 300), -280, 300), CrewedShip().At(0, 60),
+    return Stack(StarrySky(), Bobbing(Centred(Icon("title/planet_ice", 150), -270, -190), 6),
+                 Bobbing(Centred(Icon("title/planet_desert", 250), 255, -205), -6),
+                 Bobbing(Centred(Icon("title/planet_fire", 120), 275, 300), 8),
+                 Centred(Icon("title/planet_forest", 300), -300, 330), CrewedShip().At(0, 50),
                  Centred(Picture("title/logo"), 0, -420))
         .Clips();
 }
