@@ -59,11 +59,22 @@ protected:
 
 TEST_F(DriverTest, EachInputReachesItsWidget) {
     Start();
+    const auto pointOn = [&](std::string_view wanted, float across) {
+        for (const auto& [name, text, enabled, rect] : See().controls) {
+            if (name != wanted && text != wanted) continue;
+            return std::to_string(rect.x + rect.width * across) + " " + std::to_string(rect.Centre().y) + " ";
+        }
+        return std::string();
+    };
     const std::pair<std::string, std::string> kSteps[] = {
-        {"tap 1.20万", "点击:1.20万"},       {"tap 第20行", "点击:第20行"},
-        {"tap #switch\r", "开关:开"},        {"  tap 90 140", "点击:普通"},
-        {"hold 450 140 0.5", "点击:确认"},   {"drag 255 368 715 368", "滑块:10"},
-        {"tap #field\ntype 甲 乙", "甲 乙"}, {"tap #dropdown\n\ntap 猎人", "选项:4"},
+        {"tap 1.20万", "点击:1.20万"},
+        {"tap 第20行", "点击:第20行"},
+        {"tap #switch\r", "开关:开"},
+        {"  tap " + pointOn("普通", 0.5f), "点击:普通"},
+        {"hold " + pointOn("确认", 0.5f) + "0.5", "点击:确认"},
+        {"drag " + pointOn("slider", 0.05f) + pointOn("slider", 1), "滑块:10"},
+        {"tap #field\ntype 甲 乙", "甲 乙"},
+        {"tap #dropdown\n\ntap 猎人", "选项:4"},
     };
     for (const auto& [commands, status] : kSteps) {
         Answers(commands);
