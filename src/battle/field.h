@@ -14,6 +14,8 @@ inline constexpr std::uint16_t kMonsterLayer = 1 << 1;
 inline constexpr std::uint16_t kDroneLayer = 1 << 2;
 inline constexpr std::uint16_t kShipLayer = 1 << 3;
 
+inline constexpr float kRoleRadius = 0.3f;
+
 /// Where floating numbers start, from a fighter's feet.
 inline constexpr Vec2 kPosHP{0, 1};
 

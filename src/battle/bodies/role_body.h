@@ -15,7 +15,7 @@ public:
     Ref<Object> pointAttacked;  ///< Where shots start. No clip may move it.
     Template<> effectAttacked;  ///< Shown on a monster struck in melee; optional.
 
-    Vec2 PointAttacked(const Object& field) const { return pointAttacked->PositionIn(field); }
+    Vec2 PointAttacked(const Object& role) const { return pointAttacked->PositionIn(role); }
 };
 
 }  // namespace myriad

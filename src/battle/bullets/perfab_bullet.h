@@ -61,20 +61,21 @@ private:
     void OnBeforeDraw() override;
     void OnDestroy() override;
 
+    void HomeOn(PerfabHomeLode& monster);
+    void TurnTo(Vec2 direction);
     /// Moves one step, and says whether that was enough to be there.
     bool Approach(Vec2 point);
     void MoveTo(Vec2 point);
     void FlyAtRole();
     void FlyAtMonster();
     void Fall();
+    void FlyToPoint();
     void Pierce();
 
     void HitRole(PerfabHomeRole& role);
-    void ArriveAtMonster();
     void HitMonster(PerfabHomeLode& monster);
     void Split();
-    void BlastRoles();
-    void BlastMonsters();
+    void AddChildBullet(PerfabHomeLode& monster);
     void Miss();
     void RunOver();
 

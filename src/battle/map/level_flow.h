@@ -54,7 +54,6 @@ private:
     void GameOver();
     void Win();
     void CountDownEnd(float dt);
-    void FlyOut();
     void LeaveWonLevel();
     void CountDownLimit(float dt);
     /// Evolves if the player has asked for that at this level.

@@ -25,6 +25,7 @@ public:
 
     /// A new drone at `point`, for its hunter to fill.
     UAVControl& AddUAV(const Template<UAVControl>& source, Vec2 point);
+    /// Destroys it.
     void RemoveUAV(UAVControl& drone);
     int CountUAV() const { return static_cast<int>(listUAVControl.size()); }
     void DestroyDrones();

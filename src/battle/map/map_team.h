@@ -22,6 +22,7 @@ public:
 
     /// Gives each of the player's roles an object, and lists them in team order.
     void PutDownRole();
+    /// Forgets a role whose object is going.
     void RemoveRole(PerfabHomeRole& role);
     /// Teleports everybody to the ship, at full life.
     void BringHome();

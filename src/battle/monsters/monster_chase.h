@@ -29,6 +29,7 @@ public:
 private:
     /// True while the pull lasts.
     bool UpdatePull(float dt);
+    void Decide(float dt);
     void Search(float dt);
     void Chase(PerfabHomeRole& target);
     void ShowGait();

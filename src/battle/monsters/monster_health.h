@@ -38,7 +38,7 @@ public:
     BigInteger hp_max;
     BigInteger hp_max_base;      ///< As spawned.
     BigInteger ReAttackedPower;  ///< Returned by roles, and taken on the next frame.
-    int be_hit_count = 0;        ///< Damaging hits survived.
+    bool bHate = false;  ///< It has survived a hit: it sees the whole map, and never turns into a seed.
 
 private:
     BigInteger Strike(PerfabHomeRole& role, const BigInteger& power);

@@ -41,7 +41,7 @@ public:
     MonsterAttacks attacks{*this};
     MonsterRewards rewards{*this};
 
-    void Init(const MonsterCreator& creator);
+    void Init(PerfabHomeMap& map, const MonsterCreator& creator, Vec2 place);
 
     const ConfigLodeItem& Kind() const { return *configLodeItem; }
     MonsterAvatar Avatar() const { return Kind().avatar; }
@@ -89,21 +89,21 @@ public:
 
 private:
     void OnAttach() override;
-    void OnStart() override;
     void OnFrame() override;
     void OnBeforeDraw() override;
 
     void WearBody();
     void TakeRoot();
-    void PlayBorn();
+    void PlayBorn() { Show(SM_Born); }
     void AngerColor();
     /// The dead stay dead.
     void Enter(emStatusMonster next);
+    void Show(emStatusMonster next);
     void UpdateBar();
     /// True while it is held.
     bool UpdateLock(float dt);
     void UpdateSeed(float dt);
-    void OnLivingEvent(int code);
+    void OnAttackEvent(int code);
 
     const ConfigLodeItem* configLodeItem = nullptr;
     Ref<EnemyBodyControl> LocalBody;

@@ -73,12 +73,13 @@ public:
     Ref<PerfabHomeMap> homeMap;
     RoleLife life{*this};
     RoleStrikes strikes{*this};
-    /// What its kind adds. Null, as the body is empty, until the role has started.
-    std::unique_ptr<RoleSkill> skill;
+    std::unique_ptr<RoleSkill> skill;  ///< What its kind adds.
     Ref<RoleBody> localRoleBody;
 
+    void Init(PerfabHomeMap& map, std::shared_ptr<RoleData> record);
+
     emStatusRole Status() const { return status; }
-    bool isDeath() const { return !skill || status == SR_Death; }
+    bool isDeath() const { return status == SR_Death; }
     /// Whether it can be targeted and hurt.
     bool CanLook() const { return !isDeath(); }
     bool IsRobot() const;
@@ -114,21 +115,24 @@ public:
     Ref<PerfabHomeLode> targetMonster;
     float distance_attacked = 0;
     bool isAreaShip = false;
+    float time_flower_skill_lock = 0;  ///< While positive, a flower has promised it a heal.
 
 private:
     void OnAttach() override;
-    void OnStart() override;
     void OnFrame() override;
     void OnBeforeDraw() override;
     void OnDestroy() override;
 
     void Enter(emStatusRole next);
     void DoWork(int frame);
+    void DoRun() { Enter(SR_RunToWork); }
+    void DoRunShip() { Enter(SR_RunToShip); }
     void FaceTo(Vec2 point) { brave->scale = Facing(Position(), point); }
     float AnimatorSpeed() const;
     /// Seconds an attack takes.
     float SpeedAttack() const;
 
+    void Act(float dt);
     void Stand();
     void RunToWork(float dt);
     void RunToShip();

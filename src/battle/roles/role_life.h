@@ -28,6 +28,7 @@ public:
     void Drain();
 
     const BigInteger& bigHPMax() const;
+    BigInteger LifeLeft() const;
     bool isFullHP() const { return bigHP.IsZero(); }
     /// The share of life lost, in hundredths.
     float PercentHP() const;
@@ -39,6 +40,8 @@ public:
     BigInteger bigShieldHPMax;
 
 private:
+    bool IsSpent() const { return bigHP >= bigHPMax(); }
+    // Both take and give a size, not a change.
     BigInteger Heal(const BigInteger& amount);
     BigInteger Hurt(const BigInteger& damage);
     /// What gets past the defences; 0, and the reason shown, when nothing does.
