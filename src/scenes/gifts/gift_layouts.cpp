@@ -5,10 +5,11 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "scenes/theme/theme.h"
+#include "scenes/widgets/item_cell.h"
 #include "ui/gifts/get_gift_contorl.h"
 #include "ui/gifts/gift_code_panel.h"
 #include "ui/gifts/layer_storehouse_gifts.h"
-#include "ui/widgets/quality_frame.h"
+#include "ui/widgets/perfab_package_item.h"
 
 namespace myriad {
 namespace {
@@ -46,10 +47,11 @@ Node GiftShowRow() {
     const Node pictures = Stack(Icon({}, kPictureSide).BIND(row.imageObject),
                                 Icon("icons/money", kPictureSide).BIND(row.imageMoney),
                                 Icon("icons/essence", kPictureSide).BIND(row.imageScore));
+    const Node cell = ItemCell(kTileSide).BIND(row.perfabPackageItem);
+    row.perfabPackageItem->button->SetEnabled(false);
     const Node failure = WithoutTags(RewardCaption()).TextColor(palette::kBad).BIND(row.textFail);
     return root.Add(
-        Captioned(QualityTile(kTileSide, pictures).BIND(row.frame), RewardCaption().BIND(row.text))
-            .BIND(row.gameObjectMoney),
+        Captioned(Stack(cell, pictures), RewardCaption().BIND(row.text)).BIND(row.gameObjectMoney),
         Captioned(IconTile("icons/warning"), failure).BIND(row.gameObjectFail).Hidden(),
         Captioned(IconTile("icons/crown"), RewardCaption("免广告特权")).BIND(row.gameObjectADFree).Hidden());
 }

@@ -6,25 +6,24 @@
 #include "foundation/vt_utils.h"
 #include "state/roles/role_data.h"
 #include "tables/home_config.h"
-#include "tables/package_config.h"
-#include "ui/widgets/quality_frame.h"
+#include "ui/widgets/perfab_package_item.h"
 
 namespace myriad {
 
 void PerfabGiftShow::ShowMoney(const BigInteger& money) {
-    ShowReward(*imageMoney, BigIntegerExtends::BToS(money));
+    ShowReward(imageMoney.Get(), BigIntegerExtends::BToS(money));
 }
 
-void PerfabGiftShow::ShowScoreText(std::string_view amount) { ShowReward(*imageScore, amount); }
+void PerfabGiftShow::ShowScoreText(std::string_view amount) { ShowReward(imageScore.Get(), amount); }
 
 void PerfabGiftShow::ShowRoleItem(const std::shared_ptr<RoleItem>& item) {
-    ShowImageText(item->configToolItem != nullptr ? item->configToolItem->icon : "", item->BaseName());
-    frame->SetQuality(item->quality());
+    ShowReward(nullptr, item->BaseName());
+    perfabPackageItem->SetRoleItem(item);
 }
 
 void PerfabGiftShow::ShowImageText(std::string_view png, std::string_view caption) {
     VTUtils::LoadImage(imageObject.Get(), png);
-    ShowReward(imageObject->Owner(), caption);
+    ShowReward(&imageObject->Owner(), caption);
 }
 
 void PerfabGiftShow::ShowRoleData(const RoleData& role) {
@@ -42,11 +41,11 @@ void PerfabGiftShow::ShowOnly(const Object& group) {
     }
 }
 
-void PerfabGiftShow::ShowReward(const Object& picture, std::string_view caption) {
+void PerfabGiftShow::ShowReward(const Object* picture, std::string_view caption) {
     ShowOnly(*gameObjectMoney);
     for (Object* each : {&imageObject->Owner(), imageMoney.Get(), imageScore.Get()})
-        each->SetShown(each == &picture);
-    frame->SetQuality(QualityFrame::kEmpty);
+        each->SetShown(each == picture);
+    perfabPackageItem->SetRoleItem(nullptr);
     text->SetText(caption);
 }
 

@@ -5,7 +5,7 @@
 namespace myriad {
 
 class Image;
-class QualityFrame;
+class PerfabPackageItem;
 class RoleData;
 class Text;
 
@@ -13,8 +13,8 @@ class Text;
 /// replaces what it showed before.
 class PerfabGiftShow final : public AwardSlot {
 public:
-    Ref<Object> gameObjectMoney;  ///< The picture and text of every reward that was delivered.
-    Ref<QualityFrame> frame;
+    Ref<Object> gameObjectMoney;               ///< The picture and text of every reward that was delivered.
+    Ref<PerfabPackageItem> perfabPackageItem;  ///< Empty, it frames the other pictures.
     Ref<Image> imageObject;
     Ref<Object> imageMoney;
     Ref<Object> imageScore;
@@ -35,7 +35,8 @@ public:
 
 private:
     void ShowOnly(const Object& group);
-    void ShowReward(const Object& picture, std::string_view caption);
+    /// Without a picture the cell shows through.
+    void ShowReward(const Object* picture, std::string_view caption);
 };
 
 }  // namespace myriad

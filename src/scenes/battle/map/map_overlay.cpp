@@ -1,0 +1,92 @@
+#include "scenes/battle/map/map_overlay.h"
+
+#include "battle/drops/award_slot.h"
+#include "battle/map/perfab_home_map.h"
+#include "engine/ui/bar.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/battle/map/map_clips.h"
+#include "scenes/battle/world_parts.h"
+#include "scenes/gifts/gift_layouts.h"
+#include "scenes/theme/theme.h"
+
+namespace myriad {
+namespace {
+
+/// Money, essence, an item and an egg.
+constexpr int kAwardSlots = 4;
+/// Fits between the shortcuts at the screen's edges.
+constexpr float kMiddleWidth = 500;
+
+Node LevelSign(MapHud& hud) {
+    return Sign(Column({.gap = -2}, Title().BIND(hud.textMapWave),
+                       Caption().Centred().BIND(hud.textMapDescribe)))
+        .MinWidth(380)
+        .MaxWidth(696);
+}
+
+Node BossBar(MapHud& hud) {
+    return ProgressBar(Color::Hex(0xff4757))
+        .Width(400)
+        .BIND(hud.sliderHPBoss)
+        .Add(Icon("maps/boss_mark", 44).Pin(Align::kStart, Align::kCentre).At(-26, 0));
+}
+
+Node Ribbon(Color color, Node content) {
+    const Node band = Picture("maps/ribbon").Tinted(color).Pin();
+    band.Get<Image>().fit = Image::Fit::kStretch;
+    return Stack({.padding = {0, 18}}, band, content).Width(640).Pin(Align::kCentre, Align::kCentre).Hidden();
+}
+
+Node Headline(std::string_view text) { return Title(text).TextSize(44).Outlined(4); }
+
+}  // namespace
+
+Node MapSigns(MapHud& hud) {
+    const Node top = Column({.gap = 8, .align = Align::kCentre}, LevelSign(hud),
+                            BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss));
+    const Node targets =
+        Sign(Value().TextSize(20).BIND(hud.textMonsterSlider)).Padding({14, 8}).MaxWidth(236);
+    const Node hearts =
+        Sign(Row({.gap = 4}, Icon("ship/heart", 30), Value().TextSize(20).BIND(hud.textRelife)));
+    return Stack({.padding = 12}, top.AlignY(Align::kStart),
+                 targets.AlignX(Align::kStart).AlignY(Align::kEnd),
+                 hearts.Padding({12, 6, 16, 6})
+                     .AlignX(Align::kEnd)
+                     .AlignY(Align::kEnd)
+                     .BIND(hud.gameObjectRelife))
+        .Pin();
+}
+
+Node WaveBanner() {
+    return Ribbon(Color::Hex(0x3a5be0), Headline("下一波来袭")).At(0, -110).Name(stage::kWaveBanner);
+}
+
+Node DefeatBanner() {
+    return Ribbon(Color::Hex(0xd92e45),
+                  Column({}, Headline("任务失败"), Overlay("提升队员等级或更换装备，再次出击")))
+        .Name(stage::kDefeatBanner);
+}
+
+Node AwardPanel(PerfabHomeMap& map) {
+    static const auto popIn =
+        AnimatorController::Of(Clip(0.2f).Scale("", {{0, 0.6f}, {0.2f, 1, Ease::kOutBack}}));
+    EndAward& award = map.award;
+    const Node slots = Row({.gap = 10, .align = Align::kStart, .justify = Align::kCentre});
+    for (int i = 0; i < kAwardSlots; ++i)
+        slots.Add(GiftShowRow().Width(108).Hidden().BIND(award.listGameEndAwards));
+
+    const Node heading =
+        Row({.gap = 10}, Icon("icons/trophy", 56), Title("通关奖励").TextColor(palette::kMoney), Spacer(),
+            IconButton(Tone::kRed, "icons/close")
+                .Name("closeAward")
+                .OnTap(map, &PerfabHomeMap::OnClick, PerfabHomeMap::kCloseAward));
+    const Node statistics = Well(Value().TextSize(20).Centred().BIND(award.textStatsPower));
+    return Playing(Panel(Column({.gap = 10}, heading, slots, statistics)), popIn)
+        .Width(kMiddleWidth)
+        .Pin(Align::kCentre, Align::kCentre)
+        .Hidden()
+        .BIND(award.gameObjectEndAward);
+}
+
+}  // namespace myriad
