@@ -55,7 +55,7 @@ Node Voyage() {
         .Rotate("ship", {{0, 18}, {1.9f, 6}, {3.2f, 16}, {kSeconds, 0}});
     const Node voyage =
         Stack(StarStreaks(), Planet("forest", 280, 250), Planet("fire", 240, -200),
-              Planet("desert", 400, -170), Planet("ice", 340, 240), CrewedShip().Name("ship"));
+              Planet("desert", 400, -170), Planet("ice", 340, 240), CrewedShip().Scaled(0.8f).Name("ship"));
     voyage.Attach<Animator>(clip).usesRealTime = true;
     return voyage;
 }

@@ -42,10 +42,10 @@ Node CrewedShip() {
     const auto rider = [](std::string_view role, float x, float y, float facing) {
         return Centred(Icon(role, 190), x, y).Scaled(facing, 1);
     };
-    const Node ship =
-        Stack(Centred(Picture("title/exhaust"), 0, 190), rider("portraits/hunter", -170, -52, 1),
-              rider("portraits/robot", 170, -52, -1), rider("portraits/brave", -62, -96, 1),
-              rider("portraits/flower", 66, -92, -1), Centred(Picture("title/ship"), 0, 50));
+    const Node ship = Stack(Centred(Picture("title/exhaust").Size(320, 200), 0, 230),
+                            Centred(Picture("title/ship").Size(640, 210), 0, 50),
+                            rider("portraits/hunter", -186, -98, 1), rider("portraits/robot", 186, -98, -1),
+                            rider("portraits/flower", 62, -88, -1), rider("portraits/brave", -66, -88, 1));
     return Centred(Stack(Bobbing(ship, 16)), 0, 0);
 }
 
