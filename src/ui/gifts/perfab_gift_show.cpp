@@ -1,6 +1,5 @@
 #include "ui/gifts/perfab_gift_show.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/numbers/big_integer_extends.h"
