@@ -1,0 +1,69 @@
+#include "ui/screens/headhunters/hiring.h"
+
+#include "battle/home_land.h"
+#include "state/global_role.h"
+#include "state/lookup.h"
+
+namespace myriad {
+namespace {
+
+int CountPlaces() {
+    return 1 + std::clamp(GameState().bonus.nEvolutionHontersAmount, 0, kMostCandidates - 1);
+}
+
+void FillPlaces() {
+    GlobalRole& state = GameState();
+    if (std::ssize(state.dataSave.saveNewRole.listNewRoles) < CountPlaces()) {
+        state.dataSave.RandNewCandidate(CountPlaces(), state.RangeRoleLevel());
+    }
+}
+
+bool MeetsFilter(const SaveNewRoleOne& candidate) {
+    const SaveHeadhunter& filter = GameState().dataSave.saveHeadhunter;
+    const std::ptrdiff_t avatar = std::ptrdiff_t{candidate.kind} - 1;
+    return !candidate.isUsed && HasIndex(filter.can_play, avatar) && filter.can_play[avatar] &&
+           candidate.level >= filter.value_star && candidate.grow >= filter.value_quality;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<SaveNewRoleOne>> OfferedCandidates() {
+    auto offers = GameState().dataSave.saveNewRole.listNewRoles;
+    if (std::ssize(offers) > CountPlaces()) offers.resize(CountPlaces());
+    return offers;
+}
+
+void OpenCandidates() {
+    GameState().dataSave.saveNewRole.Open();
+    FillPlaces();
+}
+
+bool CanAffordSearch() { return GameState().score() >= GameState().scoreHire(); }
+
+bool SearchCandidates() {
+    if (!CanAffordSearch()) return false;
+    GlobalRole& state = GameState();
+    state.AddScore(-state.scoreHire());
+    ++state.dataSave.saveNewRole.countHire;
+    state.dataSave.saveNewRole.Clear();
+    FillPlaces();
+    return true;
+}
+
+bool IsWantedCandidateOffered() {
+    return std::ranges::any_of(OfferedCandidates(), [](const auto& offer) { return MeetsFilter(*offer); });
+}
+
+bool IsTeamFull() { return std::ssize(GameState().listRoleData) >= GameState().limitRoleMax(); }
+
+bool HireCandidate(SaveNewRoleOne& candidate) {
+    if (candidate.isUsed || IsTeamFull()) return false;
+    SaveRoleBase role;
+    role.Copy(candidate);
+    if (!GameState().AddNewRole(std::move(role))) return false;
+    candidate.isUsed = true;
+    if (HomeLand* land = HomeLand::Instance()) land->UpdateRoleList();
+    return true;
+}
+
+}  // namespace myriad
