@@ -82,7 +82,7 @@ public:
     void Adopt(DataSave loaded);
     /// Writes at once. A failure keeps the old file and shows a toast; the next save tries again.
     void Save();
-    /// The saved tree with the runtime records' lists copied back, as `Save` would write it.
+    /// The saved tree with the runtime records' lists copied back into it.
     const DataSave& Snapshot();
     /// Deletes all progress, the team included. The caller saves and quits.
     void ResetData();

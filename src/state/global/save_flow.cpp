@@ -98,7 +98,6 @@ void GlobalRole::Reset() {
 }
 
 const DataSave& GlobalRole::Snapshot() {
-    dataSave.version = VersionBuild;
     SaveAchievement& record = dataSave.saveAchievement;
     record.listAchievement = roleAchievement.OwnNames();
     record.listRoleQualityAmount = ToPairs(mapRoleQualityAmount);
@@ -108,6 +107,7 @@ const DataSave& GlobalRole::Snapshot() {
 
 void GlobalRole::Save() {
     if (lockSave || ConfigDescription::configHome().configGame.isTestAPK) return;
+    dataSave.version = VersionBuild;
     if (!store.Write(Snapshot())) Host().PopText(kWriteFailed);
 }
 

@@ -13,7 +13,7 @@ struct SaveTwoValue {
     std::array<std::int64_t, 2> value{};
 };
 
-/// Lifetime statistics. The state rewrites the three lists for every save.
+/// Lifetime statistics. The state rewrites the lists for every save.
 struct SaveAchievement {
     BigInteger moneyMaxGame;
     BigInteger moneyMaxLast;

@@ -1,0 +1,211 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "fixtures/state_fixture.h"
+#include "foundation/vt_utils.h"
+#include "samples/late_save.h"
+#include "state/save/data_save_encry.h"
+#include "support/child_process.h"
+
+namespace myriad {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// While it lives, no file of this process can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{16, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveFile : public StateFixture {
+protected:
+    std::string Path() const { return state->store.SaveFile(); }
+
+    void Put(const std::string& text) {
+        VTUtils::CreateDirectory(state->store.SaveDirectory());
+        VTUtils::SaveFiles(Path(), text);
+    }
+
+    /// Runs a pipeline on `input`; in it, `aes` is the save's cipher as the openssl command knows it.
+    std::string Pipe(const std::string& input, const std::string& pipeline) {
+        const std::string file = folder.Path() / "input";
+        VTUtils::SaveFiles(file, input);
+        const std::string aes = R"sh(key=$(printf %s "$1" | od -An -tx1 | tr -d ' \n')
+            aes() { openssl enc -aes-128-cbc -K $key -iv $key -a -A "$@"; }; set -o pipefail; )sh";
+        ChildProcess shell({"bash", "-c", aes + "cat \"$2\" | " + pipeline, "bash", MYRIAD_SAVE_KEY, file});
+        EXPECT_EQ(shell.Wait(), 0) << shell.Errors();
+        return shell.Output();
+    }
+};
+
+TEST_F(SaveFile, OpensWithStandardTools) {
+    BuildLateSave(*state, {.items = 5});
+    state->Save();
+    const std::string file = VTUtils::ReadFiles(Path());
+    const std::string tree = Pipe(json::parse(file)["data"], "aes -d | openssl base64 -d -A | gzip -d");
+    EXPECT_EQ(tree, state->Snapshot().ToJson());
+    EXPECT_THAT(file, testing::StartsWith(R"({"verson":138,"size":)" + std::to_string(tree.size()) +
+                                          R"(,"isEncry":true,"data":")"));
+}
+
+TEST_F(SaveFile, LoadsFromStandardToolsAndUpgradesOlderSaves) {
+    const std::string tree =
+        R"({"version":90,"novel":[1],"saveGameBase":{"money":"123456789012345678901234567890"},
+        "saveAchievement":{"mapLevelMax":35000},"saveSimGame":{"saveGameCultivation":{"chipS":2,"chipX":5}}})";
+    Put(json{{"size", tree.size()}, {"data", Pipe(tree, "gzip | openssl base64 -A | aes")}}.dump());
+    Restart();
+    EXPECT_EQ(state->money().ToString(), "123456789012345678901234567890");
+    EXPECT_EQ(state->mapLevelMax(), 20000);
+    EXPECT_EQ(state->PetChip(), 17);
+    EXPECT_EQ(state->PetChipX(), 0);
+    EXPECT_EQ(state->listRoleData.size(), 1);
+    state->Save();
+    EXPECT_EQ(state->store.Load().tree.version, 138);
+}
+
+TEST_F(SaveFile, KeepsTheKeysOrderAndTypesThatPlayersSavesHave) {
+    const std::string known = VTUtils::ReadFiles(SourceFolder() / "tests/state/every_record.json");
+    LoadTree(known);
+    EXPECT_EQ(state->Snapshot().ToJson(), nlohmann::ordered_json::parse(known).dump());
+}
+
+TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameStarts) {
+    state->AddMoney(BigInteger::Pow(3, 900));
+    state->Save();
+    const json good = json::parse(VTUtils::ReadFiles(Path()));
+    const auto with = [&](const char* key, json value) {
+        json changed = good;
+        changed[key] = value;
+        return changed.dump();
+    };
+    std::string flipped = good["data"];
+    flipped[200] = flipped[200] == 'A' ? 'B' : 'A';
+    DataSaveEncry wrongType;
+    wrongType.Pack(R"({"saveGameBase":{"money":"lots"}})");
+
+    using enum SaveStore::Status;
+    const std::pair<std::string, SaveStore::Status> cases[] = {
+        {"first damage", kBadWrapper},
+        {"", kBadWrapper},
+        {"null", kBadWrapper},
+        {with("data", ""), kBadData},
+        {with("data", "?!"), kBadData},
+        {with("data", flipped), kBadData},
+        {with("size", -1), kBadData},
+        {with("size", (64 << 20) + 1), kBadData},
+        {with("size", good["size"].get<int>() - 129), kBadData},
+        {wrongType.ToJson(), kBadData},
+    };
+    for (const auto& [text, status] : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        Put(text);
+        errors.clear();
+        EXPECT_EQ(state->store.Load().status, status);
+        EXPECT_EQ(errors.size(), 1);
+        Restart();
+        EXPECT_EQ(state->money(), 0);
+        state->Save();
+        EXPECT_EQ(state->store.Load().status, kLoaded);
+        EXPECT_EQ(VTUtils::ReadFiles(Path() + ".bad"), text);
+    }
+    EXPECT_EQ(VTUtils::ReadFiles(Path() + ".bad1"), "first damage");
+}
+
+TEST_F(SaveFile, AFailedWriteIsAnnouncedAndTheNextOneWorks) {
+    state->AddMoney(5);
+    state->Save();
+    const std::string old = VTUtils::ReadFiles(Path());
+    state->AddMoney(5);
+    {
+        const FullDisk full;
+        state->Save();
+    }
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败，请检查存储空间"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("write the save")));
+    EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
+    state->Save();
+    Restart();
+    EXPECT_EQ(state->money(), 10);
+}
+
+TEST_F(SaveFile, IsNotWrittenWhileLockedOrInATestBuild) {
+    state->lockSave = true;
+    state->Save();
+    state->lockSave = false;
+    tables->homeConfig.configGame.isTestAPK = true;
+    state->Save();
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kMissing);
+}
+
+TEST_F(SaveFile, DeletingLeavesAFreshRecordButKeepsTheAdFreeKey) {
+    EXPECT_FALSE(state->isFreeLookAD());
+    state->SaveADFree("key");
+    BuildLateSave(*state, {.items = 2});
+    state->initRoleBuff(LateSaveOptions().time);
+    const RoleDataPtr fighter = state->Captain();
+    const RoleCollectionPtr card = state->FindRoleCollection("sun");
+
+    state->ResetData();
+    // The battle and open screens may still use what they hold.
+    fighter->OneAttacking();
+    EXPECT_EQ(fighter->PowerLevel(), 1000);
+    EXPECT_FALSE(card->isExist());
+    EXPECT_THAT(state->listRoleBuffs, IsEmpty());
+    EXPECT_THAT(state->gameRolePackage.trees, IsEmpty());
+    EXPECT_EQ(state->FindRoleEvolution("power"), nullptr);
+    EXPECT_EQ(host.resets, 1);
+
+    state->Save();
+    EXPECT_EQ(state->store.Load().tree.ToJson(), DataSave().ToJson());
+    Restart();
+    EXPECT_TRUE(state->isFreeLookAD());
+    EXPECT_EQ(state->saveAchievement().TotalRole, 1);
+}
+
+TEST_F(SaveFile, AUserIdIsMadeOnce) {
+    state->dataSave.CheckUserID();
+    const std::string id = state->dataSave.userid;
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    state->dataSave.CheckUserID();
+    EXPECT_EQ(state->dataSave.userid, id);
+}
+
+class ShippedSave : public StateFixture {
+protected:
+    ShippedSave() : StateFixture(ShippedTables()) {}
+};
+
+TEST_F(ShippedSave, ALateGameSurvivesARestartUnchanged) {
+    BuildLateSave(*state);
+    state->Calculate();
+    const std::string tree = state->Snapshot().ToJson();
+    const BigInteger power = state->TotalRolePower();
+    state->Save();
+    Restart();
+    EXPECT_EQ(state->Snapshot().ToJson(), tree);
+    EXPECT_EQ(state->TotalRolePower(), power);
+    EXPECT_EQ(state->CountsOwnCollection, state->CountsCollection());
+    EXPECT_GT(state->roleAchievement.CountsOwnAchievement(), 0);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace myriad
