@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/template.h"
+
+namespace myriad {
+
+class PerfabRunner;
+
+/// Flies coin and essence icons to the top bar, while visual effects are on. Points are on the canvas.
+class LayerAnimatorMoneyScore final : public Component {
+public:
+    void AddMoney(Vec2 pos, int count);
+    void AddScore(Vec2 pos, int count);
+
+    Ref<Object> targetMoney, targetScore;
+    Template<PerfabRunner> perfabRunner;
+
+private:
+    Routine Launch(Vec2 pos, int count, Ref<Object> target, int code);
+};
+
+}  // namespace myriad

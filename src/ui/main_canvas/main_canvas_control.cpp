@@ -1,0 +1,225 @@
+#include "ui/main_canvas/main_canvas_control.h"
+
+#include "battle/home_land.h"
+#include "engine/core/app_services.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "foundation/audio/audio_effect_manager.h"
+#include "foundation/numbers/arithmetic.h"
+#include "foundation/numbers/big_integer_extends.h"
+#include "foundation/text/format.h"
+#include "foundation/time/network_time.h"
+#include "foundation/vt_utils.h"
+#include "services/video/ad_manager.h"
+#include "state/global_role.h"
+#include "tables/config_description.h"
+#include "ui/main_canvas/auto_fly_switch.h"
+#include "ui/main_canvas/buff_bar.h"
+#include "ui/main_canvas/offline_settlement.h"
+#include "ui/main_canvas/skill_panel.h"
+#include "ui/main_canvas/toast_queue.h"
+#include "ui/screens/home/layer_home.h"
+
+namespace myriad {
+namespace {
+
+constexpr float kAutosaveSeconds = 60;
+constexpr int kFreeSpeed = 2;  ///< The most without the speed buff.
+constexpr int kTopSpeed = 3;
+
+void RollDayOver(DateTime now) {
+    SaveAchievement& counts = GameState().saveAchievement();
+    if (VTUtils::CompareDataTimeDay(now, DateTime(counts.timeGameTick)) == 0) return;
+    counts.timeGameDays = SaturatingAdd(counts.timeGameDays, 1);
+    counts.timeGameTick = now.ToTicks();
+    counts.countADHome = 0;
+    counts.countADOneDay = 0;
+    GameState().dataSave.InitNewDay();
+}
+
+bool HasHomeVideosLeft() {
+    return GameState().saveAchievement().countADHome < ConfigDescription::configHome().configAD.homeADCount;
+}
+
+void GrantHomeVideoBuffs() {
+    if (!HasHomeVideosLeft()) return;
+    ++GameState().saveAchievement().countADHome;
+    for (const std::string& name : ConfigDescription::configHome().configAD.buffADNames) {
+        GameState().AddOneBuffer(name, MainCanvasControl::NowTime().ToTicks());
+    }
+}
+
+}  // namespace
+
+void MainCanvasControl::OnWake() {
+    BecomeInstance();
+    GameState().Read();
+}
+
+void MainCanvasControl::OnEnable() {
+    time_save = 0;
+    OnAppResume();
+}
+
+void MainCanvasControl::OnStart() {
+    ADManager::Instance()->LoadAD();
+    GameState().dataSave.CheckUserID();
+    OnToggleEvent(false);
+    isStarted = true;
+    HomeLand::Instance()->OpenMap(false);
+    CheckNetWorkTime(true);
+}
+
+void MainCanvasControl::OnFrame() {
+    for (const QueuedAdEvent& event : std::exchange(listEvent, {})) event.DoEvent();
+    if (!clock.IsAnswered()) return;
+
+    Time::SetScale(static_cast<float>(CanRunAtTopSpeed() ? speedGame : std::min(speedGame, kFreeSpeed)));
+    BigIntegerExtends::SetScientificNotation(GameState().isFEOpen());
+    CountPlayTime(Time::RealDelta());
+    if (std::exchange(isReloadBuff, false)) ReloadBuff();
+    if (clock.isNetworkTime()) FollowClock();
+    toasts->Advance(Time::Delta());
+    ShowMarkers();
+}
+
+void MainCanvasControl::OnAppPause() {
+    if (clock.IsAnswered()) GameState().Save();
+    isSaved = true;
+}
+
+void MainCanvasControl::OnAppResume() {
+    isSaved = false;
+    if (isStarted) CheckNetWorkTime(false);
+}
+
+void MainCanvasControl::OnAppQuit() {
+    if (!isSaved) OnAppPause();
+}
+
+void MainCanvasControl::CheckNetWorkTime(bool bRetain) {
+    if (!bRetain && !clock.IsDueForQuery()) return;
+    LogInfo("查询网络时间");
+    NetworkTime::GetNetworkTimeAsyncPool(Bound(*this, &MainCanvasControl::OnNetworkTime));
+}
+
+void MainCanvasControl::OnNetworkTime(DateTime answer) {
+    const bool isFirst = !clock.IsAnswered();
+    clock.Set(answer);
+    if (isFirst) offline->EnterGame();
+}
+
+void MainCanvasControl::WantSave() {
+    if (Instance()) Instance()->time_save = kAutosaveSeconds;
+}
+
+void MainCanvasControl::WantReloadBuff() {
+    if (Instance()) Instance()->isReloadBuff = true;
+}
+
+void MainCanvasControl::CountPlayTime(float realSeconds) {
+    // A minimised game plays on, so what the pause saved is already out of date.
+    isSaved = false;
+    clock.Advance(realSeconds);
+    GameState().saveAchievement().TotalGameTime += realSeconds;
+    time_save += realSeconds;
+    if (time_save <= kAutosaveSeconds) return;
+    GameState().Save();
+    time_save = 0;
+}
+
+void MainCanvasControl::ReloadBuff() {
+    GlobalRole& state = GameState();
+    state.SumBuffs();
+    buffBar->AddMissingIcons();
+    state.Calculate();
+
+    int& storedSpeed = state.dataSave.saveAutoFly.speed;
+    if (state.bonus.gBufferSpeedPlayer >= 1 && storedSpeed >= kFreeSpeed) {
+        SetSpeed(std::min(storedSpeed, kTopSpeed));
+    } else {
+        storedSpeed = 0;
+    }
+}
+
+void MainCanvasControl::FollowClock() {
+    GlobalRole& state = GameState();
+    DataSave& save = state.dataSave;
+    const DateTime now = clock.NowTime();
+
+    buttonGift->SetShown(!save.saveGiftPack.isEmpty());
+    if (std::exchange(state.isLoad, false)) {
+        state.initRoleBuff(now);
+        WantReloadBuff();
+    }
+    RollDayOver(now);
+    redPointMission->SetShown(!save.saveMission.isAward ||
+                              VTUtils::CompareDataTimeDay(now, DateTime(save.saveMission.time)) != 0);
+    save.time = now.ToTicks();
+    state.Update(now.ToTicks());
+    for (const std::int64_t eggs : state.saveGameCultivation().counts) {
+        if (red_IncubationRoom == 0 && eggs > 0) red_IncubationRoom = eggs;
+    }
+}
+
+void MainCanvasControl::ShowMarkers() {
+    const GlobalRole& state = GameState();
+    homeADRead->SetShown(state.saveAchievement().countADHome == 0);
+    adMoneyRed->SetShown(state.dataSave.saveSignBoard.lookCountMoney == 0);
+    adScoreRed->SetShown(state.dataSave.saveSignBoard.lookCountScore == 0);
+    homeParticleEffect->SetShown(state.countHomeParticelEffect > 0 && state.isEffectOpen());
+    buffBar->ShowPets();
+    autoFly->Follow();
+}
+
+bool MainCanvasControl::CanRunAtTopSpeed() const {
+    return clock.isNetworkTime() && GameState().bonus.gBufferSpeedPlayer > 0;
+}
+
+void MainCanvasControl::SetSpeed(int speed) {
+    speedGame = speed;
+    GameState().dataSave.saveAutoFly.speed = speed;
+    textGameSpeed->SetText(Format("X{0}", speed));
+}
+
+void MainCanvasControl::OnClickGameSpeed() {
+    AudioEffectManager::PlayClick();
+    SetSpeed(speedGame < (CanRunAtTopSpeed() ? kTopSpeed : kFreeSpeed) ? speedGame + 1 : 1);
+}
+
+void MainCanvasControl::OnToggleEvent(bool bo) {
+    const Ref<Object> panels[] = {layerHome->Owner(), layerEvolution, layerPackageControl, layerCollection,
+                                  layerLottery};
+    for (std::size_t tab = 0; tab < toggle.size(); ++tab) {
+        if (panels[tab]) panels[tab]->SetShown(toggle[tab]->IsOn());
+    }
+    if (bo) AudioEffectManager::PlayClick();
+}
+
+void MainCanvasControl::OnClick(int code) {
+    switch (code) {
+        case kOpenMenu:
+            AudioEffectManager::PlayOpenUI();
+            layerGameMenu->Show();
+            break;
+        case kOpenGroupLink:
+            AudioEffectManager::PlayClick();
+            AppServices::Instance()->OpenUrl(groupUrl);
+            break;
+        case kHomeVideo: WatchHomeVideo(); break;
+        case kCloseSkill:
+            AudioEffectManager::PlayCloseUI();
+            contentSkillInfo->Owner().Hide();
+            break;
+    }
+}
+
+void MainCanvasControl::WatchHomeVideo() {
+    if (!HasHomeVideosLeft()) return;
+    AudioEffectManager::PlayClick();
+    PlayMainAD(GrantHomeVideoBuffs);
+}
+
+}  // namespace myriad

@@ -1,0 +1,46 @@
+#include "ui/main_canvas/offline_settlement.h"
+
+#include "foundation/numbers/big_integer_extends.h"
+#include "foundation/text/format.h"
+#include "state/global_role.h"
+#include "tables/config_description.h"
+#include "ui/main_canvas/main_canvas_control.h"
+#include "ui/main_canvas/offline_replay.h"
+#include "ui/widgets/perfab_message_box.h"
+
+namespace myriad {
+
+void OfflineSettlement::EnterGame() {
+    if (!MainCanvasControl::isNetworkTime()) return MainCanvasControl::IPopText("离线收益获取失败");
+    const DateTime now = MainCanvasControl::NowTime();
+    Ticks& lastPlayed = GameState().dataSave.time;
+    if (lastPlayed == 0) lastPlayed = now.ToTicks();
+    unpaid = OfflineEarnings::For((now - DateTime(lastPlayed)) / kTicksPerSecond);
+    if (!unpaid) return;
+
+    replay->JumpMapEx(unpaid->tickOffline);
+    const ConfigGame& tuning = ConfigDescription::configHome().configGame;
+    MainCanvasControl::MessageADBox(
+        Bound(*this, &OfflineSettlement::OnEventOffline), "离线收益",
+        Format("离线收益:<br>金币{0}<br>科技点:{1}<br>是否看广告收取更多收益:<br>金币X{2}<br>科技点X2<br>装备掉落率X{3}。",
+               BigIntegerExtends::BToS(unpaid->offlineMoney), unpaid->offlineEvolution, tuning.doubleAD,
+               tuning.percentDropWeapon),
+        "广告翻倍", "基础收益");
+}
+
+void OfflineSettlement::OnEventOffline(int code) {
+    if (code == PerfabMessageBox::kVideo) {
+        MainCanvasControl::PlayAD(Bound(*this, &OfflineSettlement::OfflineAward, true));
+    } else {
+        OfflineAward(false);
+    }
+}
+
+void OfflineSettlement::OfflineAward(bool isLookAD) {
+    if (!unpaid) return;
+    std::exchange(unpaid, std::nullopt)->Pay(isLookAD);
+    // The replay has already saved the new time stamp; the pay must not wait a minute behind it.
+    MainCanvasControl::WantSave();
+}
+
+}  // namespace myriad

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "ui/main_canvas/offline_earnings.h"
+
+namespace myriad {
+
+class OfflineReplay;
+
+/// Offers what was earned while the game was closed, and pays it once.
+class OfflineSettlement final : public Component {
+public:
+    /// For the first network-time answer of a run.
+    void EnterGame();
+
+    Ref<OfflineReplay> replay;
+
+private:
+    void OnEventOffline(int code);
+    void OfflineAward(bool isLookAD);
+
+    std::optional<OfflineEarnings> unpaid;
+};
+
+}  // namespace myriad
