@@ -86,6 +86,9 @@ struct ConfigMonsterWork {
     double scoreLevel = 0;           ///< Extra essence per level.
     std::int64_t scoreLimitMax = 0;  ///< 0 for no limit.
 
+    bool AppliesAt(std::int64_t level) const {
+        return (mapLevel <= 0 || level >= mapLevel) && (mapLevelOut <= 0 || level < mapLevelOut);
+    }
     std::int64_t ValueCount(std::int64_t level) const;
     // Per monster: linear up to level 30000, with a leap every 2000 levels after it.
     BigInteger ValueHP(std::int64_t level) const;

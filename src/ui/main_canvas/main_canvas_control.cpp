@@ -13,10 +13,12 @@
 #include "foundation/time/network_time.h"
 #include "foundation/vt_utils.h"
 #include "services/video/ad_manager.h"
+#include "services/web_links.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/main_canvas/auto_fly_switch.h"
 #include "ui/main_canvas/buff_bar.h"
+#include "ui/main_canvas/game_scene_host.h"
 #include "ui/main_canvas/offline_settlement.h"
 #include "ui/main_canvas/skill_panel.h"
 #include "ui/main_canvas/toast_queue.h"
@@ -55,6 +57,7 @@ void GrantHomeVideoBuffs() {
 
 void MainCanvasControl::OnWake() {
     BecomeInstance();
+    GameState().SetHost(std::make_unique<GameSceneHost>());
     GameState().Read();
 }
 
@@ -64,10 +67,11 @@ void MainCanvasControl::OnEnable() {
 }
 
 void MainCanvasControl::OnStart() {
-    ADManager::Instance()->LoadAD();
+    ADManager::Instance().LoadAD();
     GameState().dataSave.CheckUserID();
     OnToggleEvent(false);
     isStarted = true;
+    HomeLand::Instance()->onResetMap.Add(Bound(*this, &MainCanvasControl::ResetMap));
     HomeLand::Instance()->OpenMap(false);
     CheckNetWorkTime(true);
 }
@@ -206,7 +210,7 @@ void MainCanvasControl::OnClick(int code) {
             break;
         case kOpenGroupLink:
             AudioEffectManager::PlayClick();
-            AppServices::Instance()->OpenUrl(groupUrl);
+            AppServices::Instance()->OpenUrl(WebLinks::Instance()->group);
             break;
         case kHomeVideo: WatchHomeVideo(); break;
         case kCloseSkill:

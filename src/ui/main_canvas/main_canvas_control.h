@@ -93,7 +93,6 @@ public:
 
     /// Above 0 while eggs wait and none has been placed since; the incubation room clears it.
     std::int64_t red_IncubationRoom = 0;
-    std::string groupUrl;
 
     std::vector<Ref<Toggle>> toggle;  ///< Home, evolution, package, collection, games.
     Ref<LayerHome> layerHome;

@@ -69,7 +69,7 @@ bool MainCanvasControl::PlayMainAD(QueuedAdEvent::Success successAction, QueuedA
     if (GameState().saveAchievement().countADOneDay >= ConfigDescription::configHome().configAD.freeADCount) {
         CheckNetWorkTime(false);
     }
-    return ADManager::Instance()->playHomeAD([self = Ref(*this), successAction, failureAction](int code) {
+    return ADManager::Instance().playHomeAD([self = Ref(*this), successAction, failureAction](int code) {
         if (self) self->listEvent.push_back({code, successAction, failureAction});
     });
 }

@@ -4,8 +4,8 @@
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/numbers/big_integer_extends.h"
 #include "foundation/numbers/rate.h"
-#include "foundation/random/random_weight_helper.h"
 #include "foundation/text/format.h"
+#include "state/equipment/drop_pool.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/main_canvas/main_canvas_control.h"
@@ -42,13 +42,12 @@ void PayScore(const BigInteger& essence) {
 
 void PayEquipment(std::int64_t draws) {
     GlobalRole& state = GameState();
-    const std::int64_t level = std::max<std::int64_t>(state.mapLevelMax() - 1, 0);
-    const auto qualities = DropQualities(level);
+    const DropPool pool(std::max<std::int64_t>(state.mapLevelMax() - 1, 0));
     int obtained = 0;
     int sold = 0;
     BigInteger proceeds;
     for (std::int64_t i = 0; i < draws; ++i) {
-        const RoleItemPtr item = DrawDrop(qualities, level);
+        const RoleItemPtr item = pool.Draw();
         if (!item) continue;
         item->CheckLock();
         const auto sell = [&] {

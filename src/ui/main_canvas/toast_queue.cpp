@@ -1,5 +1,6 @@
 #include "ui/main_canvas/toast_queue.h"
 
+#include "engine/core/app_services.h"
 #include "engine/ui/text.h"
 #include "ui/widgets/perfab_top_text.h"
 
@@ -27,6 +28,7 @@ void ToastQueue::Show(const std::string& text) {
     constexpr std::size_t kMostShown = 6;
     if (Owner().Children().size() >= kMostShown) Owner().Children().front()->Destroy();
     perfabTopText.Create(Owner()).text->SetText(text);
+    AppServices::Instance()->Announce(PlainText(text));
     time_pop = pop_time_max;
 }
 

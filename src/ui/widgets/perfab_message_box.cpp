@@ -14,7 +14,7 @@ void PerfabMessageBox::OnStart() {
 
 void PerfabMessageBox::OnClick(int code) {
     AudioEffectManager::PlayClick();
-    if (code == kVideo && !ADManager::Instance()->CheckAD()) return;
+    if (code == kVideo && !ADManager::Instance().CheckAD()) return;
     if (callback) callback(code);
     Owner().Destroy();
 }

@@ -159,7 +159,7 @@ void LayerHome::Dismiss(const RoleDataPtr& role) {
     ReloadPlayer();
     CloseLook();
     if (role->perfabHomeRole) role->perfabHomeRole->Owner().Destroy();
-    HomeLand::UpdateRoleList();
+    HomeLand::Instance()->UpdateRoleList();
 }
 
 }  // namespace myriad
