@@ -16,6 +16,7 @@
 #include "services/web_links.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
+#include "ui/gifts/layer_storehouse_gifts.h"
 #include "ui/main_canvas/auto_fly_switch.h"
 #include "ui/main_canvas/buff_bar.h"
 #include "ui/main_canvas/game_scene_host.h"
@@ -213,6 +214,9 @@ void MainCanvasControl::OnClick(int code) {
             AppServices::Instance()->OpenUrl(WebLinks::Instance()->group);
             break;
         case kHomeVideo: WatchHomeVideo(); break;
+        case kClaimStoredGifts:
+            if (layerStorehouseGifts->Owner().IsShown()) layerStorehouseGifts->OpenGiftQuick();
+            break;
         case kCloseSkill:
             AudioEffectManager::PlayCloseUI();
             contentSkillInfo->Owner().Hide();

@@ -7,7 +7,6 @@
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
 #include "scenes/widgets/item_cell.h"
-#include "state/save/save_game_tool.h"
 #include "tables/home_config.h"
 #include "ui/screens/home/layer_home.h"
 #include "ui/screens/home/update_control.h"
@@ -32,7 +31,9 @@ Node RoleCard() {
     facts.Add(CardValue(card));
     facts.Add(CardValue(card));
     const Node row = Row({.gap = 8}, RoleHead(92).BIND(card.perfabHeadView), facts.Grow());
-    for (int kind = 0; kind < kEquipKinds; ++kind) row.Add(WornItemCell(80, kind).BIND(card.listPackageItem));
+    for (const char* slot : {"icons/slot_weapon", "icons/slot_armor", "icons/slot_ring"}) {
+        row.Add(ItemCell(80, slot).BIND(card.listPackageItem));
+    }
     return root.Add(Card(row).Padding({12, 0}),
                     Tappable(Stack()).Name("look").OnTap(card, &UpdateControl::OnClick, UpdateControl::kLook),
                     Tappable(Selection().Margin(0))

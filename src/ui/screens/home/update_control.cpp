@@ -30,7 +30,7 @@ void UpdateControl::SetRoleData(RoleDataPtr role) {
 void UpdateControl::ReloadEquip() {
     if (!roleData) return;
     for (int kind = 0; kind < std::ssize(listPackageItem); ++kind) {
-        listPackageItem[kind]->LoadRoleItem(roleData->enumEquipIndex(kind));
+        listPackageItem[kind]->SetRoleItem(roleData->enumEquipIndex(kind));
     }
 }
 

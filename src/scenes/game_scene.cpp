@@ -1,0 +1,70 @@
+#include "scenes/game_scene.h"
+
+#include "engine/ui/nodes.h"
+#include "foundation/audio/audio_effect_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "scenes/battle/battle_view.h"
+#include "scenes/gifts/gift_layouts.h"
+#include "scenes/main_canvas/main_canvas_layouts.h"
+#include "scenes/screens/daily/daily_layouts.h"
+#include "scenes/screens/home/home_layout.h"
+#include "scenes/screens/menu/menu_layout.h"
+#include "scenes/widgets/common_widgets.h"
+#include "ui/gifts/get_gift_contorl.h"
+#include "ui/gifts/layer_storehouse_gifts.h"
+#include "ui/main_canvas/main_canvas_control.h"
+#include "ui/screens/home/layer_home.h"
+#include "ui/screens/menu/layer_menu.h"
+#include "ui/widgets/main_size_control.h"
+#include "ui/widgets/switch_button.h"
+
+namespace myriad {
+namespace {
+
+Node AudioPlayers(const LayerMenu& menu) {
+    const Node music;
+    const Node effects;
+    music.Attach<AudioManager>().button = menu.buttonBGM;
+    effects.Attach<AudioEffectManager>().button = menu.buttonSound;
+    return Group(music, effects);
+}
+
+}  // namespace
+
+// Objects wake in tree order. The main canvas, on the root, comes first and loads the save for all others.
+Node GameScene() {
+    const Node root = FullCanvas();
+    auto& canvas = root.Attach<MainCanvasControl>();
+
+    const Node menu = MenuDialog().BIND(canvas.layerGameMenu);
+    const Node topBar = TopBar(canvas);
+    const ShortcutTargets boards{.signDay = SignDayDialog(),
+                                 .missions = ScreenRoot(),
+                                 .homeVideo = HomeVideoDialog(),
+                                 .moneyBoard = MoneyBoardDialog(),
+                                 .essenceBoard = EssenceBoardDialog(),
+                                 .storehouse = StorehouseDialog().BIND(canvas.layerStorehouseGifts)};
+
+    // From the bottom up.
+    const Node screens = Stack().With<MainSizeControl>();
+    screens.Add(MapOverlay(canvas, boards));
+    screens.Adopt({
+        HomeTab().BIND(canvas.layerHome),
+        // evolution tab
+
+        // package tab
+
+        // collection tab
+
+        // games tab
+    });
+    screens.Add(topBar, TabBar(canvas));
+    screens.Add(boards.signDay, boards.missions, boards.homeVideo, boards.moneyBoard, boards.essenceBoard,
+                boards.storehouse);
+    screens.Add(AutoFlyDialog(canvas), menu);
+    screens.Add(Stack().BIND(canvas.contentGame), GiftPopup().BIND(canvas.layerGiftContorl));
+    screens.Add(Popups(canvas), RunnerLayer(canvas, topBar));
+    return root.Add(AudioPlayers(menu.Get<LayerMenu>()), BattleView(), screens);
+}
+
+}  // namespace myriad
