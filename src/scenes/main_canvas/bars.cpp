@@ -14,7 +14,8 @@ namespace {
 
 Node MainTab(MainCanvasControl& canvas, std::string_view name, std::string_view text) {
     const auto face = [&](Color color) {
-        return Column({.padding = {0, 0, 0, 4}, .justify = Align::kEnd}, Icon("icons/tab_" + std::string(name), 68),
+        return Column({.padding = {0, 0, 0, 4}, .justify = Align::kEnd},
+                      Icon("icons/tab_" + std::string(name), 68),
                       Overlay(text).TextSize(24).TextColor(color));
     };
     const Node on = Sliced("ui/tab_on", 24).Margin({0, -10, 0, 0}).Add(face(palette::kWhite));
@@ -30,7 +31,8 @@ Node TabRedPoint() { return RedPoint().At(-14, 10).Hidden(); }
 Node Runner() {
     const Node root;
     auto& runner = root.Attach<PerfabRunner>();
-    return root.Add(Icon("icons/money", 44).BIND(runner.imageMoney), Icon("icons/essence", 44).BIND(runner.imageScore));
+    return root.Add(Icon("icons/money", 44).BIND(runner.imageMoney),
+                    Icon("icons/essence", 44).BIND(runner.imageScore));
 }
 
 }  // namespace
@@ -38,30 +40,33 @@ Node Runner() {
 Node TopBar(MainCanvasControl& canvas) {
     const Node root = Stack().Pin();
     auto& top = root.Attach<LayerTop>();
-    const Node row = Row(
-        {.gap = 12},
-        Counter("icons/money", Heading().TextColor(palette::kMoney).BIND(top.textMoney)).Name("money").Grow(1.1f),
-        Counter("icons/essence", Heading().TextColor(palette::kEssence).BIND(top.textScore)).Name("essence").Grow(),
-        ToneButton(Tone::kGreen, ButtonLabel("X1").TextSize(26).BIND(canvas.textGameSpeed))
-            .Name("speed")
-            .Width(92)
-            .OnTap(canvas, &MainCanvasControl::OnClickGameSpeed),
-        IconButton(Tone::kBlue, "icons/menu")
-            .Name("open.menu")
-            .Width(88)
-            .OnTap(canvas, &MainCanvasControl::OnClick, MainCanvasControl::kOpenMenu));
+    const Node row = Row({.gap = 12},
+                         Counter("icons/money", Heading().TextColor(palette::kMoney).BIND(top.textMoney))
+                             .Name("money")
+                             .Grow(1.1f),
+                         Counter("icons/essence", Heading().TextColor(palette::kEssence).BIND(top.textScore))
+                             .Name("essence")
+                             .Grow(),
+                         ToneButton(Tone::kGreen, ButtonLabel("X1").TextSize(26).BIND(canvas.textGameSpeed))
+                             .Name("speed")
+                             .Width(92)
+                             .OnTap(canvas, &MainCanvasControl::OnClickGameSpeed),
+                         IconButton(Tone::kBlue, "icons/menu")
+                             .Name("open.menu")
+                             .Width(88)
+                             .OnTap(canvas, &MainCanvasControl::OnClick, MainCanvasControl::kOpenMenu));
     // The upper corners lie off the screen.
     const Node bar = Panel(row).Padding({22, 40, 20, 0}).Height(kTopBarHeight + 40).Margin({-4, -40, -4, 0});
-    return root.Add(bar.Pin(Align::kStretch, Align::kStart),
-                    Overlay("测试版本：不保存进度")
-                        .TextColor(palette::kBad)
-                        .Pin(Align::kStart, Align::kStart)
-                        .At(8, kTopBarHeight)
-                        .BIND(top.textTextMessage));
+    return root.Add(bar.Pin(Align::kStretch, Align::kStart), Overlay("测试版本：不保存进度")
+                                                                 .TextColor(palette::kBad)
+                                                                 .Pin(Align::kStart, Align::kStart)
+                                                                 .At(8, kTopBarHeight)
+                                                                 .BIND(top.textTextMessage));
 }
 
 Node TabBar(MainCanvasControl& canvas) {
-    const Node bar = Solid(palette::kWell).With<TouchArea>().Height(kTabBarHeight).Pin(Align::kStretch, Align::kEnd);
+    const Node bar =
+        Solid(palette::kWell).With<TouchArea>().Height(kTabBarHeight).Pin(Align::kStretch, Align::kEnd);
     auto& marks = bar.Attach<LayerSwitchControl>();
     canvas.layerSwitchControl = marks;
     const Node tabs = Row({.gap = 18, .padding = {10, 0, 10, 6}, .align = Align::kStretch},

@@ -39,9 +39,9 @@ Node PetIcon(int place) {
 Node BuffDescription() {
     const Node root = Stack().Pin();
     auto& popup = root.Attach<PerfabBuffDescription>();
-    return root.Add(Dialog(Title().BIND(popup.textName), {.onClose = Bound(popup, &PerfabBuffDescription::Close)},
-                           Row({.gap = 20, .padding = 8}, Icon({}, 96).BIND(popup.icon),
-                               Body().Grow().BIND(popup.textInfo))));
+    return root.Add(Dialog(
+        Title().BIND(popup.textName), {.onClose = Bound(popup, &PerfabBuffDescription::Close)},
+        Row({.gap = 20, .padding = 8}, Icon({}, 96).BIND(popup.icon), Body().Grow().BIND(popup.textInfo))));
 }
 
 Node Buffs(MainCanvasControl& canvas) {
@@ -51,7 +51,8 @@ Node Buffs(MainCanvasControl& canvas) {
     bar.perfabBuffDescription = BuffDescription;
     return root.BIND(canvas.buffBar)
         .Add(Grid({.gap = 12, .columns = 3}).Width(3 * kBuffIconSide + 24).BIND(bar.contentBuffs), Spacer(),
-             PetIcon(1).BIND(bar.perfabBuffShowPet), PetIcon(2).Margin({8, 0, 0, 0}).BIND(bar.perfabBuffShowPet));
+             PetIcon(1).BIND(bar.perfabBuffShowPet),
+             PetIcon(2).Margin({8, 0, 0, 0}).BIND(bar.perfabBuffShowPet));
 }
 
 Node BuffSparkles() {
@@ -91,13 +92,16 @@ Node MapOverlay(MainCanvasControl& canvas, const ShortcutTargets& targets) {
         return Shortcut(icon, text).Name(name).OnTap(Opens(screen));
     };
     const auto mark = [] { return RedPoint().Hidden(); };
-    const Node left = side(
-        Align::kStart, way("open.sign", "icons/sign_in", "签到", targets.signDay),
-        way("open.missions", "icons/missions", "任务", targets.missions).Add(mark().BIND(canvas.redPointMission)),
-        way("open.ad", "icons/video", "增益", targets.homeVideo).Add(mark().BIND(canvas.homeADRead)));
+    const Node left =
+        side(Align::kStart, way("open.sign", "icons/sign_in", "签到", targets.signDay),
+             way("open.missions", "icons/missions", "任务", targets.missions)
+                 .Add(mark().BIND(canvas.redPointMission)),
+             way("open.ad", "icons/video", "增益", targets.homeVideo).Add(mark().BIND(canvas.homeADRead)));
     const Node right = side(
-        Align::kEnd, way("open.money", "icons/money", "金币补贴", targets.moneyBoard).Add(mark().BIND(canvas.adMoneyRed)),
-        way("open.essence", "icons/essence", "精华补贴", targets.essenceBoard).Add(mark().BIND(canvas.adScoreRed)),
+        Align::kEnd,
+        way("open.money", "icons/money", "金币补贴", targets.moneyBoard).Add(mark().BIND(canvas.adMoneyRed)),
+        way("open.essence", "icons/essence", "精华补贴", targets.essenceBoard)
+            .Add(mark().BIND(canvas.adScoreRed)),
         Shortcut("icons/gift", "礼包")
             .Add(RedPoint())
             .OnTap(Bound(*targets.storehouse.Handle(), &Object::Show))

@@ -33,7 +33,8 @@ Node Toast() {
 
 Node Toasts(MainCanvasControl& canvas) {
     // New toasts join at the foot and push the older ones up.
-    const Node column = Column({.gap = 6, .padding = {32, 0}, .align = Align::kCentre, .justify = Align::kEnd});
+    const Node column =
+        Column({.gap = 6, .padding = {32, 0}, .align = Align::kCentre, .justify = Align::kEnd});
     column.Attach<ToastQueue>().perfabTopText = Toast;
     return column.Height(440).Pin(Align::kStretch, Align::kStart).BIND(canvas.toasts);
 }
@@ -48,13 +49,15 @@ Node MessageBox() {
     box.textButtonAD = video.Get<Text>();
     const Node buttons = Row(
         {.gap = 24, .justify = Align::kCentre},
-        answer(ToneButton(Tone::kBlue, ButtonLabel("取消").BIND(box.textButtonCancel)), PerfabMessageBox::kCancel)
+        answer(ToneButton(Tone::kBlue, ButtonLabel("取消").BIND(box.textButtonCancel)),
+               PerfabMessageBox::kCancel)
             .BIND(box.buttonCancel),
         answer(ToneButton(Tone::kGreen, ButtonLabel("确定").BIND(box.textButtonOK)), PerfabMessageBox::kOk)
             .BIND(box.buttonOK),
         answer(video, PerfabMessageBox::kVideo).BIND(box.buttonAD));
-    return root.Add(Dialog(Title().BIND(box.textTitle), {.width = 620},
-                           Column({.gap = 20}, Body().Centred().MinHeight(110).Grow().BIND(box.textInfo), buttons)));
+    return root.Add(
+        Dialog(Title().BIND(box.textTitle), {.width = 620},
+               Column({.gap = 20}, Body().Centred().MinHeight(110).Grow().BIND(box.textInfo), buttons)));
 }
 
 Node HelpPage() {
@@ -63,7 +66,8 @@ Node HelpPage() {
     page.perfabTextAutoSize = [] { return Body(); };
     page.perfabAutoImageSize = [] { return Picture().AlignX(Align::kCentre); };
     const Node blocks = Column({.gap = 16, .padding = {8, 4, 14, 4}}).BIND(page.content);
-    return root.Add(Dialog(Title("说明").BIND(page.txtTitle), {.onClose = Bound(page, &PanelDescription::OnClick)},
+    return root.Add(Dialog(Title("说明").BIND(page.txtTitle),
+                           {.onClose = Bound(page, &PanelDescription::OnClick)},
                            Scroll(blocks).MaxHeight(880)));
 }
 

@@ -23,8 +23,10 @@ void BuffBar::OnStart() {
 void BuffBar::AddMissingIcons() {
     for (const auto& buff : GameState().listRoleBuffs) {
         const ConfigBufferItem* row = buff->configBufferItem;
-        if (row == nullptr || row->kind == emBuffKind::BF_SLOW || !row->isShowHome || buff->value() <= 0) continue;
-        if (std::ranges::any_of(listBuffShow, [&](const auto& icon) { return icon->roleBuffer == buff; })) continue;
+        if (row == nullptr || row->kind == emBuffKind::BF_SLOW || !row->isShowHome || buff->value() <= 0)
+            continue;
+        if (std::ranges::any_of(listBuffShow, [&](const auto& icon) { return icon->roleBuffer == buff; }))
+            continue;
         PerfabBuffShow& icon = perfabBuffShow.Create(*contentBuffs);
         icon.roleBuffer = buff;
         icon.callback = Bound(*this, &BuffBar::OnEventBufferShow);
@@ -47,7 +49,8 @@ void BuffBar::OnEventBufferShow(PerfabBuffShow& sender, int code) {
     } else if (code == PerfabBuffShow::kClosed) {
         std::erase(listBuffShow, Ref(sender));
     } else if (sender.roleBuffer) {
-        perfabBuffDescription.Create(*MainCanvasControl::Instance()->contentFun).roleBuffer = sender.roleBuffer;
+        perfabBuffDescription.Create(*MainCanvasControl::Instance()->contentFun).roleBuffer =
+            sender.roleBuffer;
     }
 }
 

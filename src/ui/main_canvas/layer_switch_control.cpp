@@ -15,7 +15,8 @@ bool CanAnyCardRise() {
 }
 
 bool IsAnyAchievementReached() {
-    return std::ranges::any_of(RoleAchievement::Instance()->listRoleAchievements, &RoleAchievementGroup::CanUp);
+    return std::ranges::any_of(RoleAchievement::Instance()->listRoleAchievements,
+                               &RoleAchievementGroup::CanUp);
 }
 
 }  // namespace

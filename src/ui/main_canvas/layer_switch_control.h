@@ -9,7 +9,8 @@ class LayerSwitchControl final : public Component {
 public:
     void CheckRed();
 
-    /// Whether a card can rise, and whether an achievement can be claimed; the collection screens mirror them.
+    /// Whether a card can rise, and whether an achievement can be claimed; the collection screens mirror
+    /// them.
     bool redPointCollection = false;
     bool redPointAchievement = false;
 

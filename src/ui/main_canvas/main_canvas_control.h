@@ -35,7 +35,13 @@ struct ConfigSkill;
 /// while there is no main canvas.
 class MainCanvasControl final : public Component, public Singleton<MainCanvasControl> {
 public:
-    enum Code { kOpenMenu = 3, kOpenGroupLink = 4, kHomeVideo = 5, kClaimStoredGifts = 6, kCloseSkill = -101 };
+    enum Code {
+        kOpenMenu = 3,
+        kOpenGroupLink = 4,
+        kHomeVideo = 5,
+        kClaimStoredGifts = 6,
+        kCloseSkill = -101
+    };
     enum Game { kExplore = 0, kCultivation = 1 };
 
     /// Gets `PerfabMessageBox::kOk`, `kCancel` or `kVideo`.

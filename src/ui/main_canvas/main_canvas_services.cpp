@@ -48,8 +48,8 @@ void MainCanvasControl::Confirm(std::function<void()> onOk, std::string_view tit
         title, text);
 }
 
-void MainCanvasControl::ShowMessageBox(Answer callback, std::string_view title, std::string_view text, int boxid,
-                                       std::string_view okText, std::string_view cancelText) {
+void MainCanvasControl::ShowMessageBox(Answer callback, std::string_view title, std::string_view text,
+                                       int boxid, std::string_view okText, std::string_view cancelText) {
     PerfabMessageBox& box = perfabMessageBox.Create(*gameObjectMessageBox);
     box.textTitle->SetText(title);
     box.textInfo->SetText(text);
@@ -64,7 +64,8 @@ bool MainCanvasControl::PlayAD(QueuedAdEvent::Success successAction, QueuedAdEve
     return Instance() && Instance()->PlayMainAD(std::move(successAction), std::move(failureAction));
 }
 
-bool MainCanvasControl::PlayMainAD(QueuedAdEvent::Success successAction, QueuedAdEvent::Failure failureAction) {
+bool MainCanvasControl::PlayMainAD(QueuedAdEvent::Success successAction,
+                                   QueuedAdEvent::Failure failureAction) {
     // Free rewards end at midnight, so the clock is checked while they are being taken.
     if (GameState().saveAchievement().countADOneDay >= ConfigDescription::configHome().configAD.freeADCount) {
         CheckNetWorkTime(false);

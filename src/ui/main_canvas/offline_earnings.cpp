@@ -63,9 +63,10 @@ void PayEquipment(std::int64_t draws) {
         state.AddScore(proceeds);
     }
     if (obtained == 0) return;
-    MainCanvasControl::IPopText(sold == 0 ? Format("累计获得{0}件装备", obtained)
-                                          : Format("累计获得{0}件装备,自动出售{1}件装备,累计收益{2}<sprite=1>", obtained,
-                                                   sold, BigIntegerExtends::BToS(proceeds)));
+    MainCanvasControl::IPopText(sold == 0
+                                    ? Format("累计获得{0}件装备", obtained)
+                                    : Format("累计获得{0}件装备,自动出售{1}件装备,累计收益{2}<sprite=1>",
+                                             obtained, sold, BigIntegerExtends::BToS(proceeds)));
 }
 
 void PayFragments(std::int64_t ticks) {
@@ -94,16 +95,19 @@ std::optional<OfflineEarnings> OfflineEarnings::For(std::int64_t secondsAway) {
     const ConfigGame& tuning = Tuning();
     const int longest = SaturatingAdd(tuning.moneyOfflineTimeMax, state.bonus.nEvolutionOfflineTime);
     const int seconds = std::min(SaturateToInt(secondsAway), longest);
-    if (seconds <= 0 || tuning.moneyOfflineTime <= 0 || seconds < tuning.moneyOfflineTime) return std::nullopt;
+    if (seconds <= 0 || tuning.moneyOfflineTime <= 0 || seconds < tuning.moneyOfflineTime)
+        return std::nullopt;
     const int ticks = seconds / tuning.moneyOfflineTime;
 
     BigInteger money = state.moneySeconds() * ticks * tuning.moneyOfflineTime;
-    if (state.bonus.nEvolutionOfflinePercent > 0) money = RaiseByRate(money, state.bonus.nEvolutionOfflinePercent);
+    if (state.bonus.nEvolutionOfflinePercent > 0)
+        money = RaiseByRate(money, state.bonus.nEvolutionOfflinePercent);
     if (tuning.moneyOffline > 1) money /= tuning.moneyOffline;
-    return OfflineEarnings{.tickOffline = ticks,
-                           .offlineMoney = money == 0 ? 1 : money,
-                           .offlineScore = PerTicks(state.secondsScore(), ticks, tuning.scoreOfflineTick),
-                           .offlineEvolution = PerTicks(state.evolutionSeconds(), ticks, tuning.evolutionOfflineTick)};
+    return OfflineEarnings{
+        .tickOffline = ticks,
+        .offlineMoney = money == 0 ? 1 : money,
+        .offlineScore = PerTicks(state.secondsScore(), ticks, tuning.scoreOfflineTick),
+        .offlineEvolution = PerTicks(state.evolutionSeconds(), ticks, tuning.evolutionOfflineTick)};
 }
 
 void OfflineEarnings::Pay(bool isLookAD) const {

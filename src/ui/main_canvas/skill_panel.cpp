@@ -14,7 +14,9 @@ std::string Describe(const ConfigSkill& skill) {
     const ConfigRoleData& roles = ConfigDescription::configHome().configRoleData;
     const BonusTable& bonus = GameState().bonus;
     const auto sum = [&](const BigInteger& base, int added) { return Format(skill.info, base + added); };
-    const auto percent = [&](const BigInteger& rate, int added) { return Format(skill.info, (rate + added) / 100); };
+    const auto percent = [&](const BigInteger& rate, int added) {
+        return Format(skill.info, (rate + added) / 100);
+    };
 
     switch (skill.kind) {
         case emRoleSkill::RS_Brave_Skill1:

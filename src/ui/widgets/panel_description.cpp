@@ -13,8 +13,12 @@ void PanelDescription::OnStart() {
     txtTitle->SetText(configDescriptionItem->title);
     for (const ConfigInstructionsOne& block : configDescriptionItem->trees) {
         switch (block.kind) {
-            case emInstructionsKind::CDO_Text: perfabTextAutoSize.Create(*content).SetText(block.value); break;
-            case emInstructionsKind::CDO_Image: perfabAutoImageSize.Create(*content).SetSprite(block.value); break;
+            case emInstructionsKind::CDO_Text:
+                perfabTextAutoSize.Create(*content).SetText(block.value);
+                break;
+            case emInstructionsKind::CDO_Image:
+                perfabAutoImageSize.Create(*content).SetSprite(block.value);
+                break;
         }
     }
 }

@@ -24,7 +24,8 @@ Node MainAction(Node button) { return button.Size(340, 76); }
 Node BuffCard(const ConfigBufferItem& buff) {
     const Node title = Row({.gap = 8}, Heading(buff.name).Grow(), Icon("icons/clock", 26),
                            Caption(Format("{0}分钟", buff.code / 60)));
-    return Card(Row({.gap = 14}, Icon(buff.icon, 68), Column({}, title, Caption(buff.info).Wrapped()).Grow()));
+    return Card(
+        Row({.gap = 14}, Icon(buff.icon, 68), Column({}, title, Caption(buff.info).Wrapped()).Grow()));
 }
 
 }  // namespace
@@ -48,14 +49,13 @@ Node HomeVideoDialog() {
     for (const std::string& name : home.configAD.buffADNames) {
         if (const ConfigBufferItem* buff = home.configBuffer.find(name)) buffs.Add(BuffCard(*buff));
     }
-    return root.Add(Dialog(
-        "战斗增益", {.onClose = Closes(root), .tool = HelpButton("增益说明")},
-        Column({.gap = 14}, Scroll(buffs).Grow(),
-               Well(Column({.gap = 4}, Value().Centred().BIND(board.textADCount),
-                           Caption().Centred().BIND(board.textADFrees))),
-               MainAction(VideoButton("获得全部增益"))
-                   .BIND(board.buttonAD)
-                   .OnTap([] { MainCanvasControl::Instance()->OnClick(MainCanvasControl::kHomeVideo); }))));
+    return root.Add(Dialog("战斗增益", {.onClose = Closes(root), .tool = HelpButton("增益说明")},
+                           Column({.gap = 14}, Scroll(buffs).Grow(),
+                                  Well(Column({.gap = 4}, Value().Centred().BIND(board.textADCount),
+                                              Caption().Centred().BIND(board.textADFrees))),
+                                  MainAction(VideoButton("获得全部增益")).BIND(board.buttonAD).OnTap([] {
+                                      MainCanvasControl::Instance()->OnClick(MainCanvasControl::kHomeVideo);
+                                  }))));
 }
 
 Node MoneyBoardDialog() {
@@ -63,16 +63,18 @@ Node MoneyBoardDialog() {
     auto& board = root.Attach<SignBoardMoneyControl>();
     const Node video = VideoButton();
     board.textSignBoardMoneyAD = video.Get<Text>();
-    return root.Add(Dialog(
-        "金币补贴", {.onClose = Closes(root), .width = 600},
-        Column({.gap = 18}, Emblem("icons/money", palette::kMoney),
-               Well(Column({}, Title().TextColor(palette::kMoney).BIND(board.textSignBoardMoney),
-                           Caption().Centred().BIND(board.textSignBoardMoneyDouble))),
-               Body().Centred().BIND(board.textSignBoardMoneyDesc),
-               MainAction(ToneButton(Tone::kGold, ButtonLabel().BIND(board.textSignBoardMoneyFree)))
-                   .BIND(board.btnSignBoardMoneyFree)
-                   .OnTap(board, &SignBoardMoneyControl::OnClick),
-               MainAction(video).BIND(board.btnSignBoardMoneyAD).OnTap(board, &SignBoardMoneyControl::OnClick))));
+    return root.Add(
+        Dialog("金币补贴", {.onClose = Closes(root), .width = 600},
+               Column({.gap = 18}, Emblem("icons/money", palette::kMoney),
+                      Well(Column({}, Title().TextColor(palette::kMoney).BIND(board.textSignBoardMoney),
+                                  Caption().Centred().BIND(board.textSignBoardMoneyDouble))),
+                      Body().Centred().BIND(board.textSignBoardMoneyDesc),
+                      MainAction(ToneButton(Tone::kGold, ButtonLabel().BIND(board.textSignBoardMoneyFree)))
+                          .BIND(board.btnSignBoardMoneyFree)
+                          .OnTap(board, &SignBoardMoneyControl::OnClick),
+                      MainAction(video)
+                          .BIND(board.btnSignBoardMoneyAD)
+                          .OnTap(board, &SignBoardMoneyControl::OnClick))));
 }
 
 Node EssenceBoardDialog() {
@@ -80,15 +82,15 @@ Node EssenceBoardDialog() {
     auto& board = root.Attach<SignBoardScoreControl>();
     const Node video = VideoButton();
     board.textSignBoardAD = video.Get<Text>();
-    return root.Add(
-        Dialog("精华补贴", {.onClose = Closes(root), .width = 600},
-               Column({.gap = 18}, Emblem("icons/essence", palette::kEssence),
-                      Well(Title().TextColor(palette::kEssence).BIND(board.textSignBoard)),
-                      Body().Centred().BIND(board.textSignBoardDesc),
-                      MainAction(ToneButton(Tone::kGold, ButtonLabel().BIND(board.textSignBoardFree)))
-                          .BIND(board.btnSignBoardFree)
-                          .OnTap(board, &SignBoardScoreControl::OnClick),
-                      MainAction(video).BIND(board.btnSignBoardAD).OnTap(board, &SignBoardScoreControl::OnClick))));
+    return root.Add(Dialog(
+        "精华补贴", {.onClose = Closes(root), .width = 600},
+        Column({.gap = 18}, Emblem("icons/essence", palette::kEssence),
+               Well(Title().TextColor(palette::kEssence).BIND(board.textSignBoard)),
+               Body().Centred().BIND(board.textSignBoardDesc),
+               MainAction(ToneButton(Tone::kGold, ButtonLabel().BIND(board.textSignBoardFree)))
+                   .BIND(board.btnSignBoardFree)
+                   .OnTap(board, &SignBoardScoreControl::OnClick),
+               MainAction(video).BIND(board.btnSignBoardAD).OnTap(board, &SignBoardScoreControl::OnClick))));
 }
 
 }  // namespace myriad

@@ -19,7 +19,8 @@ namespace {
 constexpr float kCardHeight = 112;
 
 Node CardValue(UpdateControl& card) {
-    return Row({.gap = 8}, Caption().BIND(card.textDataTitle), Value().RightAligned().Grow().BIND(card.textData),
+    return Row({.gap = 8}, Caption().BIND(card.textDataTitle),
+               Value().RightAligned().Grow().BIND(card.textData),
                Value().TextColor(palette::kBad).RightAligned().Grow().Hidden().BIND(card.textDataRed))
         .Height(28);
 }
@@ -45,10 +46,10 @@ Node RoleCard() {
 Node HireCard() {
     const Node root = Stack().Height(kCardHeight);
     auto& card = root.Attach<UpdateControl>();
-    const Node row = Row({.gap = 14}, Well(Picture("icons/hire")).Padding(12).Size(92),
-                         Value().Grow().BIND(card.textHire),
-                         Value().TextColor(palette::kBad).Grow().Hidden().BIND(card.textHireRed),
-                         Icon("icons/arrow_right", 44));
+    const Node row =
+        Row({.gap = 14}, Well(Picture("icons/hire")).Padding(12).Size(92), Value().Grow().BIND(card.textHire),
+            Value().TextColor(palette::kBad).Grow().Hidden().BIND(card.textHireRed),
+            Icon("icons/arrow_right", 44));
     return root.Add(Tappable(Card(row).Padding({12, 0}))
                         .Name("buttonHire")
                         .OnTap(card, &UpdateControl::OnClick, UpdateControl::kHire));
@@ -56,7 +57,8 @@ Node HireCard() {
 
 Node Attributes(LayerHome& home) {
     const Node grid = Grid({.gap = 6, .columns = 2});
-    for (const char* label : {"生命", "攻击", "移动速度", "攻击间隔(秒)", "暴击率(%)", "暴击伤害(%)", "力量", "体质", "冷却缩减", "伤害减免"}) {
+    for (const char* label : {"生命", "攻击", "移动速度", "攻击间隔(秒)", "暴击率(%)", "暴击伤害(%)", "力量",
+                              "体质", "冷却缩减", "伤害减免"}) {
         grid.Add(Fact(label, Value().BIND(home.textInfoData)).Padding({10, 0}).Height(30));
     }
     return Well(grid).Padding({6, 10});
@@ -75,18 +77,19 @@ Node RolePanel(LayerHome& home) {
     const auto sending = [&](Node button, LayerHome::Code code) {
         return button.OnTap(home, &LayerHome::OnClick, code);
     };
-    const Node header = Row({.gap = 10}, Well(Picture().BIND(home.head)).Padding(4).Size(76),
-                            Heading().Grow().BIND(home.textName),
-                            sending(IconButton(Tone::kBlue, "icons/help").Name("help"), LayerHome::kHelp),
-                            sending(IconButton(Tone::kRed, "icons/close").Name("close"), LayerHome::kCloseInfo));
-    const Node actions = Row(
-        {.gap = 10}, Caption("技能"), Row({.gap = 8}).BIND(home.contentRoleSkills), Spacer(),
-        sending(DarkButton("退役").Width(110).BIND(home.buttonRemoveRole), LayerHome::kDismiss),
-        sending(ToneButton(Tone::kBlue, Row({.gap = 4, .justify = Align::kCentre}, ButtonLabel("每次"),
-                                            ButtonLabel().BIND(home.textSwitch))),
-                LayerHome::kSwitchStep)
-            .Name("step")
-            .Width(170));
+    const Node header =
+        Row({.gap = 10}, Well(Picture().BIND(home.head)).Padding(4).Size(76),
+            Heading().Grow().BIND(home.textName),
+            sending(IconButton(Tone::kBlue, "icons/help").Name("help"), LayerHome::kHelp),
+            sending(IconButton(Tone::kRed, "icons/close").Name("close"), LayerHome::kCloseInfo));
+    const Node actions =
+        Row({.gap = 10}, Caption("技能"), Row({.gap = 8}).BIND(home.contentRoleSkills), Spacer(),
+            sending(DarkButton("退役").Width(110).BIND(home.buttonRemoveRole), LayerHome::kDismiss),
+            sending(ToneButton(Tone::kBlue, Row({.gap = 4, .justify = Align::kCentre}, ButtonLabel("每次"),
+                                                ButtonLabel().BIND(home.textSwitch))),
+                    LayerHome::kSwitchStep)
+                .Name("step")
+                .Width(170));
     const Node offers = Row({.gap = 10});
     offers.Add(LevelOffer(home, "icons/attack", LayerHome::kBuyPower));
     offers.Add(LevelOffer(home, "icons/life", LayerHome::kBuyEnergy));

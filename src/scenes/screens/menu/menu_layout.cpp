@@ -16,16 +16,17 @@
 namespace myriad {
 namespace {
 
-Node Section(LayerStatistics& screen, std::string_view icon, std::string_view title, std::vector<Ref<Text>>& texts,
-             int count) {
+Node Section(LayerStatistics& screen, std::string_view icon, std::string_view title,
+             std::vector<Ref<Text>>& texts, int count) {
     const Node lines = Column({.gap = 6});
     for (int i = 0; i < count; ++i) {
         const Node line = Body().TextSize(22);
         texts.emplace_back(line.Get<Text>());
         lines.Add(line);
     }
-    const Node header = Tappable(Card(Row({.gap = 12}, Icon(icon, 44), Heading(title).Grow(), Icon("icons/arrow_down", 32))))
-                            .OnTap(screen, &LayerStatistics::ShowObject, screen.gameObjectsData.size());
+    const Node header =
+        Tappable(Card(Row({.gap = 12}, Icon(icon, 44), Heading(title).Grow(), Icon("icons/arrow_down", 32))))
+            .OnTap(screen, &LayerStatistics::ShowObject, screen.gameObjectsData.size());
     return Column({.gap = 6}, header, Well(lines).Padding({22, 14}).BIND(screen.gameObjectsData));
 }
 
@@ -73,26 +74,31 @@ Node MenuDialog() {
     const auto entry = [](std::string_view icon, std::string_view text) {
         return IconButton(Tone::kBlue, icon, text).Height(72);
     };
-    const auto sending = [&](Node button, LayerMenu::Code code) { return button.OnTap(menu, &LayerMenu::OnClick, code); };
+    const auto sending = [&](Node button, LayerMenu::Code code) {
+        return button.OnTap(menu, &LayerMenu::OnClick, code);
+    };
 
-    const Node switches = Grid({.gap = 10, .columns = 2}, Switch("icons/sound", "音效").BIND(menu.buttonSound),
-                               Switch("icons/music", "音乐").BIND(menu.buttonBGM),
-                               Switch("icons/effects", "特效").BIND(menu.buttonEffect),
-                               Switch("icons/numbers", "科学计数").BIND(menu.buttonFE));
+    const Node switches =
+        Grid({.gap = 10, .columns = 2}, Switch("icons/sound", "音效").BIND(menu.buttonSound),
+             Switch("icons/music", "音乐").BIND(menu.buttonBGM),
+             Switch("icons/effects", "特效").BIND(menu.buttonEffect),
+             Switch("icons/numbers", "科学计数").BIND(menu.buttonFE));
     const Node group = entry("icons/group", "玩家群").OnTap([] {
         MainCanvasControl::Instance()->OnClick(MainCanvasControl::kOpenGroupLink);
     });
     group->SetShown(!WebLinks::Instance()->group.empty());
-    const Node entries = Grid({.gap = 10, .columns = 2},
-                              entry("icons/statistics", "游戏统计").Name("open.statistics").OnTap(Opens(statistics)),
-                              sending(entry("icons/gift", "兑换码").Name("open.giftCode"), LayerMenu::kOpenGiftCode),
-                              entry("icons/book", "战斗说明").OnTap([] { LayerMenu::OpenInstructions("战斗说明"); }),
-                              entry("icons/clock", "离线说明").OnTap([] { LayerMenu::OpenInstructions("离线收益"); }),
-                              sending(entry("icons/copyright", "版权说明"), LayerMenu::kCopyright),
-                              sending(entry("icons/life", "感谢列表"), LayerMenu::kThanks), group);
-    const Node content = Column({.gap = 16}, Caption().Centred().BIND(menu.textTime), switches, Divider(), entries,
-                                Links(menu), sending(RedButton("退出游戏").Size(300, 72), LayerMenu::kQuit),
-                                Caption("万象远航 v" + AppServices::Instance()->version).TextSize(18).Centred());
+    const Node entries =
+        Grid({.gap = 10, .columns = 2},
+             entry("icons/statistics", "游戏统计").Name("open.statistics").OnTap(Opens(statistics)),
+             sending(entry("icons/gift", "兑换码").Name("open.giftCode"), LayerMenu::kOpenGiftCode),
+             entry("icons/book", "战斗说明").OnTap([] { LayerMenu::OpenInstructions("战斗说明"); }),
+             entry("icons/clock", "离线说明").OnTap([] { LayerMenu::OpenInstructions("离线收益"); }),
+             sending(entry("icons/copyright", "版权说明"), LayerMenu::kCopyright),
+             sending(entry("icons/life", "感谢列表"), LayerMenu::kThanks), group);
+    const Node content =
+        Column({.gap = 16}, Caption().Centred().BIND(menu.textTime), switches, Divider(), entries,
+               Links(menu), sending(RedButton("退出游戏").Size(300, 72), LayerMenu::kQuit),
+               Caption("万象远航 v" + AppServices::Instance()->version).TextSize(18).Centred());
     return root.Add(Dialog("菜单", {.onClose = Bound(menu, &LayerMenu::OnClick, LayerMenu::kClose)}, content),
                     statistics, GiftCodeDialog().BIND(menu.contenGiftCode));
 }

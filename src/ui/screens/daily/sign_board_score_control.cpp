@@ -18,7 +18,9 @@ SubsidyClaims Claims() {
 }
 
 /// What the day's earlier videos add to the next one. Midnight may have passed during that video.
-std::int64_t VideoIncrease() { return std::max<std::int64_t>(Claims().VideosWatched(), 0) * Board().valueScoreADAdd; }
+std::int64_t VideoIncrease() {
+    return std::max<std::int64_t>(Claims().VideosWatched(), 0) * Board().valueScoreADAdd;
+}
 
 std::string NextAmount() {
     const SubsidyClaims claims = Claims();
@@ -54,7 +56,8 @@ void SignBoardScoreControl::OnClick() {
 
 void SignBoardScoreControl::OnVideoReward() {
     if (!Claims().HasVideosLeft()) return;
-    const auto amount = std::min<std::int64_t>(Board().valueScoreADMax, Board().valueScoreAD + VideoIncrease());
+    const auto amount =
+        std::min<std::int64_t>(Board().valueScoreADMax, Board().valueScoreAD + VideoIncrease());
     Pay(amount, amount, *btnSignBoardAD);
 }
 

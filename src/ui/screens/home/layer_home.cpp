@@ -69,7 +69,8 @@ void LayerHome::OnClick(int code) {
         case kCloseInfo: CloseLook(); break;
         case kBuyPower:
         case kBuyEnergy:
-            if (roleDataSelect) BuyLevels(*roleDataSelect, code == kBuyPower ? LevelKind::kPower : LevelKind::kEnergy);
+            if (roleDataSelect)
+                BuyLevels(*roleDataSelect, code == kBuyPower ? LevelKind::kPower : LevelKind::kEnergy);
             break;
     }
 }
@@ -137,7 +138,8 @@ void LayerHome::ShowPrices(const RoleData& role) const {
     const auto show = [&](int row, std::string_view word, int level, const BigInteger& price) {
         textRoleInfo[row]->SetText(Format("{0}(lv.{1})", word, level));
         textRoleInfoAdd[row]->SetText(Format("+{0}", GameState().switchUpgrade));
-        textRoleInfoPrice[row]->SetText(price == 0 ? "最高等级" : Format("<sprite=0>{0}", BigIntegerExtends::BToS(price)));
+        textRoleInfoPrice[row]->SetText(price == 0 ? "最高等级"
+                                                   : Format("<sprite=0>{0}", BigIntegerExtends::BToS(price)));
         textRoleInfoUpgrade[row]->SetInteractable(price != 0 && GameState().money() >= price);
     };
     show(0, GlobalRole::P, role.PowerLevel(), role.PowerPrice());
@@ -145,9 +147,11 @@ void LayerHome::ShowPrices(const RoleData& role) const {
 }
 
 void LayerHome::AskToDismiss() {
-    if (GameState().listRoleData.size() <= 1) return MainCanvasControl::MessageBoxOK("解雇失败", "至少保留一个队员");
+    if (GameState().listRoleData.size() <= 1)
+        return MainCanvasControl::MessageBoxOK("解雇失败", "至少保留一个队员");
     if (!roleDataSelect) return;
-    std::string text = Format("确定该角色退役吗？<br>\n<color=#F0DC7E>{0}</color>将会离开您的队伍！", roleDataSelect->nickname());
+    std::string text = Format("确定该角色退役吗？<br>\n<color=#F0DC7E>{0}</color>将会离开您的队伍！",
+                              roleDataSelect->nickname());
     if (GameState().CountFreePackages() < roleDataSelect->CouontEquips()) {
         text += "<br><color=red>(当前背包空间不足，多余的角色装备将会被丢弃，您确定继续操作吗？)</color>";
     }

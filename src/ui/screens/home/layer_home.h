@@ -19,7 +19,14 @@ class UpdateControl;
 /// The home tab: the team's cards, and the panel on which a role's levels are bought.
 class LayerHome final : public Component {
 public:
-    enum Code { kSwitchStep = 1, kDismiss = 11, kCloseInfo = 12, kBuyPower = 50, kBuyEnergy = 51, kHelp = 100 };
+    enum Code {
+        kSwitchStep = 1,
+        kDismiss = 11,
+        kCloseInfo = 12,
+        kBuyPower = 50,
+        kBuyEnergy = 51,
+        kHelp = 100
+    };
 
     /// Deals the roles to the cards, in team order.
     void ReloadPlayer();

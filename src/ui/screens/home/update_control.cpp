@@ -40,7 +40,6 @@ void UpdateControl::OnClick(int code) {
 }
 
 void UpdateControl::OnFrame() {
-
     if (roleData) ShowRole();
     if (textHire) ShowHire();
 }
@@ -52,7 +51,8 @@ void UpdateControl::ShowRole() const {
     const auto show = [this](int row, std::string_view word, int level, const BigInteger& value,
                              const BigInteger& price) {
         textDataTitle[row]->SetText(Format("{0}(lv{1})", word, level));
-        ShowOneOf(*textData[row], *textDataRed[row], GameState().money() >= price, BigIntegerExtends::BToS(value));
+        ShowOneOf(*textData[row], *textDataRed[row], GameState().money() >= price,
+                  BigIntegerExtends::BToS(value));
     };
     show(0, GlobalRole::PN, roleData->PowerLevel(), roleData->RoleAttack(), roleData->PowerPrice());
     show(1, GlobalRole::EN, roleData->EnergyLevel(), roleData->energy, roleData->EnergyPrice());
@@ -65,11 +65,13 @@ void UpdateControl::ShowHire() const {
     if (size < cap) {
         const BigInteger price = state.scoreHire();
         ShowOneOf(*textHire, *textHireRed, state.score() >= price,
-                  Format("雇佣新队员<br>队员数量{0}/{1}<br>价格:<sprite=1>{2}", size, cap, BigIntegerExtends::BToS(price)));
+                  Format("雇佣新队员<br>队员数量{0}/{1}<br>价格:<sprite=1>{2}", size, cap,
+                         BigIntegerExtends::BToS(price)));
     } else {
         const bool canGrow = size < ConfigRoleData::MaxRoleCount;
-        ShowOneOf(*textHire, *textHireRed, false,
-                  Format(canGrow ? "雇佣新队员<br>队员数量{0}/{1}" : "雇员达到上限<br>队员数量{0}/{1}", size, cap));
+        ShowOneOf(
+            *textHire, *textHireRed, false,
+            Format(canGrow ? "雇佣新队员<br>队员数量{0}/{1}" : "雇员达到上限<br>队员数量{0}/{1}", size, cap));
     }
 }
 

@@ -46,7 +46,8 @@ void LayerMenu::OnClick(int code) {
             break;
         case kQuit:
             AudioEffectManager::PlayClick();
-            MainCanvasControl::Confirm([] { AppServices::Instance()->Quit(); }, "退出游戏", "您确定要退出游戏吗?");
+            MainCanvasControl::Confirm([] { AppServices::Instance()->Quit(); }, "退出游戏",
+                                       "您确定要退出游戏吗?");
             break;
         case kCopyright: OpenInstructions("版权说明"); break;
         case kThanks: OpenInstructions("感谢列表"); break;
