@@ -20,6 +20,9 @@ inline constexpr Color kPetal = Color::Hex(0xff9ccb);
 inline constexpr Color kLife = Color::Hex(0x9dff8a);
 }  // namespace light
 
+/// The layer of what flies over the fighters, who stand on layer 0.
+inline constexpr int kInFront = 1;
+
 /// Puts `node` at a point given in the units of the drawings, y up.
 inline Node Drawn(Node node, Vec2 point) {
     return node.At(point.x / kCanvasPerWorldUnit, point.y / kCanvasPerWorldUnit);

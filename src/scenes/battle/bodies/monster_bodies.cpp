@@ -1,6 +1,7 @@
 #include "scenes/battle/bodies/monster_bodies.h"
 
 #include "battle/bodies/role_event.h"
+#include "battle/effects/effect_switch.h"
 #include "engine/animation/animator.h"
 #include "scenes/battle/bodies/monster_clips.h"
 #include "scenes/battle/bodies/rig.h"
@@ -76,10 +77,28 @@ constexpr Breed kBreeds[]{
     {{"ice_boss", kIceBoss, 226, 140, {-124, 0}}, kHuge, Color::Hex(0xbfeaff), IceSpikes},
 };
 
-Node DeathCloud(const Breed& breed) {
-    const float reach = breed.radius * 2.2f;
+Node Throes() {
+    return Particles({.sprite = "effects/blast",
+                      .rate = 14,
+                      .duration = 0.85f,
+                      .life = 0.25f,
+                      .area = {2.2f, 2.4f},
+                      .size = {0.5f, 0.9f},
+                      .endScale = 2,
+                      .rotation = {0, 360}});
+}
+
+Node DeathEffects(const Breed& breed) {
+    const float reach = breed.radius * 2.4f;
     const int count = static_cast<int>(breed.radius * 22);
-    return Group(Smoke({}, count, reach), Debris("effects/shard", breed.remains, count, 3 + 3 * reach));
+    const Node cloud =
+        Group(Smoke({}, count, reach), Debris("effects/shard", breed.remains, count, 3 + 3 * reach));
+    const Node effects = Group(cloud.Name(kDeathCloud).Hidden());
+    if (breed.radius == kHuge) {
+        cloud.Add(Sparks(light::kGold, 24, 3.2f));
+        effects.Add(Throes().Name(kDeathThroes).Hidden());
+    }
+    return effects;
 }
 
 Node BodyOf(const Breed& breed, const AnimatorControllerPtr& states) {
@@ -91,10 +110,10 @@ Node BodyOf(const Breed& breed, const AnimatorControllerPtr& states) {
     body.colliderRadius = breed.radius;
 
     const Vec2 middle{0, rig.height * 0.45f};
-    root.Add(Figure(rig), Drawn(DeathCloud(breed), middle).Name(kDeathCloud).Hidden(),
-             Drawn(Node(), middle).BIND(body.pointsBehit),
+    root.Add(Figure(rig), Drawn(Node(), middle).BIND(body.pointsBehit),
              Drawn(Node(), {0, rig.height + 8}).BIND(body.pointsBlood),
              Drawn(Node(), rig.strikePoint).BIND(body.pointAttacked));
+    if (EffectsAreOn()) root.Add(Drawn(DeathEffects(breed), middle));
     if (breed.flourish != nullptr) root.Add(breed.flourish(rig).Name(kFlourish).Hidden());
     // No cage is big enough for the huge ones.
     if (breed.radius < kHuge) {

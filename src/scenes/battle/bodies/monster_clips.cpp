@@ -98,6 +98,7 @@ Clip BossDeath() {
         .Rotate(kArm, {{0.3f, -60}})
         .Rotate(kOffArm, {{0.3f, 60}})
         .Sound(0, "bossborn")
+        .Show(kDeathThroes, {{0, true}})
         .Sound(0.9f, "bossdeath");
 }
 
@@ -145,7 +146,7 @@ AnimatorControllerPtr MonsterStates(MonsterAvatar avatar) {
 
     states.NextLayer();
     states.State("plain");
-    states.State("color", Clip(0.16f).Tint(kFigure, {{0, Color::Hex(0xff8f8f)}, {0.16f, Color{}, Ease::kIn}}))
+    states.State("color", Clip(0.16f).Tint(kFigure, {{0, Color::Hex(0xffa8a8)}, {0.16f, Color{}, Ease::kIn}}))
         .Then("plain");
     states
         .State("anger",

@@ -10,7 +10,8 @@ enum class MonsterAvatar;
 /// for the award at their death.
 AnimatorControllerPtr MonsterStates(MonsterAvatar avatar);
 
-/// The cloud in which a monster goes; hidden until then.
+// Hidden until the monster dies.
 inline constexpr char kDeathCloud[] = "cloud";
+inline constexpr char kDeathThroes[] = "throes";  ///< The blasts that shake a boss before it bursts.
 
 }  // namespace myriad

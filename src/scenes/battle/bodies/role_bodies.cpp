@@ -26,9 +26,12 @@ constexpr Rig kFlowerRig{"flower", kFlower, 104, 52, {-52, 48}};
 constexpr Rig kRobotRig{"robot", kRobot, 100, 62, {-52, 32}};
 constexpr Rig kHunterRig{"hunter", kHunter, 90, 52, {-60, 32}};
 
+/// Nine of them must leave room for the monsters.
+constexpr float kRoleScale = 0.88f;
+
 /// `flourish` is what the clips show at the moment of a blow.
 Node BodyOf(const Rig& rig, const AnimatorControllerPtr& states, Node flourish) {
-    const Node root;
+    const Node root = Node().Scaled(kRoleScale);
     auto& body = root.Attach<RoleBody>();
     body.animator = AnimateBody(root, states, body);
     const Node ornaments = Group(flourish.Hidden());

@@ -46,7 +46,7 @@ Node MapSigns(MapHud& hud) {
     const Node top = Column({.gap = 8, .align = Align::kCentre}, LevelSign(hud),
                             BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss));
     const Node targets =
-        Sign(Value().TextSize(20).BIND(hud.textMonsterSlider)).Padding({14, 8}).MaxWidth(236);
+        Sign(Value("准备降落").TextSize(20).BIND(hud.textMonsterSlider)).Padding({14, 8}).MaxWidth(236);
     const Node hearts =
         Sign(Row({.gap = 4}, Icon("ship/heart", 30), Value().TextSize(20).BIND(hud.textRelife)));
     return Stack({.padding = 12}, top.AlignY(Align::kStart),

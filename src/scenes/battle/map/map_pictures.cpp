@@ -41,40 +41,41 @@ constexpr Landscape kLandscapes[]{
      "fire",
      light::kFire,
      Color::Hex(0xffe2d2),
-     {{{"maps/lava_rock", {-2.5f, -1.9f}}, {"maps/vent", {2.4f, 1.9f}}, {"maps/lava_rock", {2.9f, -2.3f}}}},
+     {{{"maps/lava_rock", {-2.6f, -1.4f}}, {"maps/vent", {2.4f, 1.9f}}, {"maps/lava_rock", {2.9f, -1.8f}}}},
      {"effects/dot", light::kFire, 0.2f, 80, 0.9f}},
     {emKindMap::KM_Forest,
      "forest",
      Color::Hex(0xd9b8ff),
      Color{},
-     {{{"maps/stump", {2.4f, -1.8f}}, {"maps/mushrooms", {-2.5f, 1.8f}}, {"maps/mushrooms", {-3, -2.4f}}}},
+     {{{"maps/stump", {2.6f, -1.3f}}, {"maps/mushrooms", {-2.5f, 1.8f}}, {"maps/mushrooms", {-2.9f, -1.9f}}}},
      {"effects/leaf", Color{}.WithAlpha(0.7f), 0.24f, 235, 0.7f}},
     {emKindMap::KM_Desert,
      "desert",
      Color::Hex(0x7fffd9),
      Color::Hex(0xfff3d6),
-     {{{"maps/cactus", {-2.7f, -1.9f}}, {"maps/sandstone", {2.8f, -2.2f}}, {"maps/cactus", {2.9f, 2.2f}}}},
+     {{{"maps/cactus", {-2.8f, -1.5f}}, {"maps/sandstone", {2.8f, -1.8f}}, {"maps/cactus", {2.9f, 2.2f}}}},
      {"effects/dot", Color::Hex(0xfff0c0, 0.7f), 0.14f, 186, 2.4f}},
     {emKindMap::KM_Ice,
      "ice",
      light::kPlasma,
      Color::Hex(0xe2f4ff),
-     {{{"maps/crystals", {2.6f, -1.9f}}, {"maps/snow_rock", {-2.8f, -2.2f}}, {"maps/crystals", {-2.6f, 2}}}},
+     {{{"maps/crystals", {2.7f, -1.4f}}, {"maps/snow_rock", {-2.8f, -1.8f}}, {"maps/crystals", {-2.6f, 2}}}},
      {"effects/dot", Color{}, 0.22f, 255, 1}},
 };
 
-/// The integer "id" picks the portal's colour; "on" flares it while a boss comes through.
+/// The integer "id" picks the portal's colour; "on" opens it while a boss comes through.
 AnimatorControllerPtr DoorStates() {
     AnimatorController states;
     for (int id = 0; const Landscape& landscape : kLandscapes) {
-        const Clip glow = Clip::Loop(2).Tint("light", {{0, landscape.portal}}).Scale(kPortal, {{1, 1.05f}});
+        const Clip glow = Clip::Loop(2).Tint("light", {{0, landscape.portal}}).Fade("runes", {{1, 0.55f}});
         states.State(landscape.name, glow).When("id", id++);
     }
     states.NextLayer();
     states.State("off");
     states
         .State("on", Clip(1.3f)
-                         .Scale(kPortal, {{0.25f, 1.6f, Ease::kOutBack}, {0.9f, 1.6f}, {1.3f, 1}})
+                         .Show(kPortal, {{0, true}})
+                         .Scale(kPortal, {{0, 0}, {0.25f, 1.6f, Ease::kOutBack}, {0.9f, 1.6f}, {1.3f, 0}})
                          .Show(kPortalBeam, {{0, true}})
                          .Stretch(kPortalBeam,
                                   {{0, {0, 1}}, {0.25f, {1, 1}, Ease::kOut}, {1.3f, {0, 1.2f}, Ease::kIn}}))
@@ -85,7 +86,7 @@ AnimatorControllerPtr DoorStates() {
 Node Door(const Landscape& landscape) {
     static const AnimatorControllerPtr states = DoorStates();
     const Node glow =
-        Group(WorldSprite("maps/door").Name(kPortal),
+        Group(WorldSprite("maps/door_runes").Name("runes"), WorldSprite("maps/door").Hidden().Name(kPortal),
               WorldSprite("effects/beam").Scaled(5, 1.8f).At(0, 1.7f).Hidden().Name(kPortalBeam));
     return Playing(Group(glow.Name("light"), WorldSprite(std::string("maps/door_") + landscape.name)),
                    states);

@@ -11,7 +11,9 @@
 namespace myriad {
 namespace {
 
-constexpr int kHeartSlots = 10;
+constexpr int kHeartSlots = 8;
+/// From the middle of the hull up to the muzzle, in world units.
+constexpr float kGunHeight = 1;
 
 Node Heart() {
     const Node root = Picture("ship/heart_empty").Size(30).Hidden();
@@ -59,10 +61,11 @@ Node MotherShip(EffectSwitch& particles) {
               InWorld(Overlay().TextSize(18).BIND(ship.textHP)).At(0, -0.17f), Hearts(ship).At(0, -0.74f));
     const Node jets =
         Group(Jets().Hidden().Name(stage::kShipJets)).At(0, -0.5f).BIND(particles.particleSystemUpdate);
-    return root.Add(
+    const Node look = Group(
         Shadow(2.5f).At(0, -0.5f).Name(stage::kShipShadow),
         Group(LandingDust().Hidden().Name(stage::kLanding)).At(0, -0.5f).BIND(particles.particleSystemUpdate),
         Group(jets, Playing(hull, hovering)).Name(stage::kShip));
+    return root.Add(look.At(0, -kGunHeight)).Layer(kInFront);
 }
 
 }  // namespace myriad

@@ -7,12 +7,9 @@
 namespace myriad {
 namespace {
 
-// Among the fighters, who stand on layer 0.
-constexpr int kAboveFighters = 1;
-
 /// A bullet that shows `look`, and leaves specks of `trail` colour and `width` behind it.
 PerfabBullet& Bullet(Node look, Color trail, float width) {
-    const Node root = Node().Layer(kAboveFighters);
+    const Node root = Node().Layer(kInFront);
     auto& bullet = root.Attach<PerfabBullet>();
     const Node specks = Particles({.sprite = "effects/dot",
                                    .rate = 70,
@@ -74,7 +71,7 @@ Node MeteorBullet() {
     PerfabBullet& bullet = Bullet(WorldSprite("bullets/meteor").Rotated(180), light::kFire, 1);
     bullet.gameObjectEffect = FireBlastEffect;
     bullet.soundEffectDestory = "meteor";
-    return Node(bullet.Owner()).Add(Playing(WorldSprite("bullets/target").Scaled(0.8f), pulse));
+    return Node(bullet.Owner()).Add(Playing(WorldSprite("bullets/target").Scaled(1.1f, 0.55f), pulse));
 }
 
 }  // namespace myriad

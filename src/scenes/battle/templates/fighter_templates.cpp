@@ -132,9 +132,9 @@ Node RoleTemplate() {
         Group(Halo(light::kGold, 2.2f).At(0, 0.6f), BraveBlaze().BIND(role.gameObjectBraveSkillEffect))
             .Hidden()
             .BIND(role.gameObjectBraveSkill),
-        Node().BIND(role.brave), BraveAura().At(0, 0.66f).Hidden().BIND(role.animatorBrave),
-        DizzyStars().At(0, 1.3f).Hidden().BIND(role.effectDizzy), Node().BIND(role.contentAddBlood),
-        RoleGauges(role).At(0, 1.66f));
+        Node().BIND(role.brave), BraveAura().At(0, 0.58f).Hidden().BIND(role.animatorBrave),
+        DizzyStars().At(0, 1.15f).Hidden().BIND(role.effectDizzy), Node().BIND(role.contentAddBlood),
+        RoleGauges(role).At(0, 1.5f));
 }
 
 Node MonsterTemplate() {

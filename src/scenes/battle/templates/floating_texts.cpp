@@ -26,20 +26,21 @@ Node Number(Node label, const AnimatorControllerPtr& rise) {
     const Node root;
     const Ref<PerfabHPUp> number = root.Attach<PerfabHPUp>();
     Animate(root, rise).onEvent = [number](int) { number->OnMoveEnd(); };
-    // Scattered a little, so that hits of one moment can be told apart.
-    const Vec2 scatter = LookRandom().InsideUnitCircle() * Vec2{0.35f, 0.25f};
-    return root.Add(InWorld(label.BIND(number->text)).At(scatter.x, scatter.y).Name(kText));
+    // Each leaves at an angle of its own, so that the hits of one moment can be told apart.
+    const float angle = LookRandom().Range(-50.0f, 50.0f);
+    const Node upright = InWorld(label.BIND(number->text)).Rotated(-angle);
+    return root.Add(Group(upright.At(0, LookRandom().Range(0.0f, 0.35f)).Name(kText)).Rotated(angle));
 }
 
 }  // namespace
 
 Node FloatingNumber() {
-    static const AnimatorControllerPtr rise = Rise(0.7f, 0.9f, 0.5f);
-    return Number(Overlay().TextSize(24), rise);
+    static const AnimatorControllerPtr rise = Rise(0.65f, 1.1f, 0.5f);
+    return Number(Overlay(), rise);
 }
 
 Node FloatingCritical() {
-    static const AnimatorControllerPtr rise = Rise(0.9f, 1.1f, 1.9f);
+    static const AnimatorControllerPtr rise = Rise(0.85f, 1.3f, 1.9f);
     return Number(Overlay().TextSize(30).TextColor(Color::Hex(0xffd23e)), rise);
 }
 
