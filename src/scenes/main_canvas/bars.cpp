@@ -69,11 +69,12 @@ Node TabBar(MainCanvasControl& canvas) {
         Solid(palette::kWell).With<TouchArea>().Height(kTabBarHeight).Pin(Align::kStretch, Align::kEnd);
     auto& marks = bar.Attach<LayerSwitchControl>();
     canvas.layerSwitchControl = marks;
-    const Node tabs = Row({.gap = 18, .padding = {10, 0, 10, 6}, .align = Align::kStretch},
-                          MainTab(canvas, "home", "主页").On(), MainTab(canvas, "evolution", "跃迁"),
-                          MainTab(canvas, "package", "背包"),
-                          MainTab(canvas, "collection", "藏品").Add(TabRedPoint().BIND(marks.redPoint)),
-                          MainTab(canvas, "games", "游戏").Add(TabRedPoint().BIND(marks.redPointSimgame)));
+    const Node tabs =
+        Row({.gap = 18, .padding = {10, 0, 10, 6}, .align = Align::kStretch})
+            .Adopt({MainTab(canvas, "home", "主页").On(), MainTab(canvas, "evolution", "跃迁"),
+                    MainTab(canvas, "package", "背包"),
+                    MainTab(canvas, "collection", "藏品").Add(TabRedPoint().BIND(marks.redPoint)),
+                    MainTab(canvas, "games", "游戏").Add(TabRedPoint().BIND(marks.redPointSimgame))});
     return bar.Add(Solid(palette::kEdge).Height(3).AlignY(Align::kStart), tabs.Exclusive());
 }
 
