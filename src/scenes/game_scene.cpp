@@ -43,7 +43,7 @@ Node GameScene() {
                                  .homeVideo = HomeVideoDialog(),
                                  .moneyBoard = MoneyBoardDialog(),
                                  .essenceBoard = EssenceBoardDialog(),
-                                 .storehouse = StorehouseDialog().BIND(canvas.layerStorehouseGifts)};
+                                 .storehouse = StorehouseDialog(canvas).BIND(canvas.layerStorehouseGifts)};
 
     // From the bottom up.
     const Node screens = Stack().With<MainSizeControl>();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/ui/image.h"
 #include "foundation/scene/bezier_utils.h"
 #include "foundation/scene/removal_events.h"
 #include "foundation/scene/scene_singleton.h"
+#include "foundation/vt_utils.h"
+#include "platform/video/graphics_assets.h"
+#include "support/folders.h"
 
 namespace myriad {
 namespace {
@@ -43,6 +47,20 @@ TEST(DeathEvent, RemovesItsSenderOrElseItself) {
     event->OnEventDestory();
     engine.Frame(0.01f);
     EXPECT_FALSE(event);
+}
+
+TEST(LoadImage, KeepsTheOldSpriteOnFailureAndNeverShowsAHiddenImage) {
+    const GraphicsAssets assets(BuildFolder() / "assets");
+    Engine engine;
+    Image& image = engine.scenes.Root().CreateChild().Add<Image>();
+    EXPECT_TRUE(VTUtils::LoadImage(&image, "icons/money"));
+    EXPECT_FALSE(VTUtils::LoadImage(&image, "no/such/sprite"));
+    EXPECT_NE(image.GetSprite(), nullptr);
+    EXPECT_TRUE(image.IsShown());
+    EXPECT_FALSE(VTUtils::LoadImage(&image, "", true));
+    EXPECT_TRUE(VTUtils::LoadImage(&image, "icons/money", true));
+    EXPECT_FALSE(image.IsShown());
+    EXPECT_FALSE(VTUtils::LoadImage(nullptr, "icons/money"));
 }
 
 TEST(BezierCurve, WeighsItsFourPoints) {

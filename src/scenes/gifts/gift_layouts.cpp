@@ -9,6 +9,7 @@
 #include "ui/gifts/get_gift_contorl.h"
 #include "ui/gifts/gift_code_panel.h"
 #include "ui/gifts/layer_storehouse_gifts.h"
+#include "ui/main_canvas/main_canvas_control.h"
 #include "ui/widgets/perfab_package_item.h"
 
 namespace myriad {
@@ -17,7 +18,7 @@ namespace {
 constexpr float kTileSide = 96;
 constexpr float kPictureSide = 76;
 
-Node RewardCaption(std::string_view text = {}) { return Value(text).TextSize(20).Centred().MaxWidth(140); }
+Node RewardCaption(std::string_view text = {}) { return Value(text).TextSize(20).Centred().MaxWidth(184); }
 
 Node Captioned(Node tile, Node caption) { return Column({.gap = 4, .align = Align::kCentre}, tile, caption); }
 
@@ -66,12 +67,12 @@ Node GiftPopup() {
     return root.Add(Dialog(
         Title("获得礼包").BIND(popup.textTitle), {.onClose = Hides(root)},
         Column({.gap = 18},
-               Well(Scroll(Grid({.gap = 10, .padding = {0, 10}, .columns = 4}).BIND(popup.contentGift))
+               Well(Scroll(Grid({.gap = 10, .padding = {0, 10}, .columns = 3}).BIND(popup.contentGift))
                         .MaxHeight(620)),
                tip.BIND(popup.gameObjectTip).Hidden(), GreenButton("收下").Width(280).OnTap(Hides(root)))));
 }
 
-Node StorehouseDialog() {
+Node StorehouseDialog(MainCanvasControl& canvas) {
     const Node root = Stack().Pin().Hidden();
     auto& storehouse = root.Attach<LayerStorehouseGifts>();
     storehouse.perfabWarehouseGift = StorehouseRow;
@@ -81,7 +82,7 @@ Node StorehouseDialog() {
     return root.Add(Dialog(
         "礼包仓库", {.onClose = Hides(root)},
         Column({.gap = 16}, Caption("暂时领不了的礼物会一直保存在这里。").Centred(), Well(list).Height(460),
-               claimAll.OnTap(storehouse, &LayerStorehouseGifts::OpenGiftQuick))));
+               claimAll.OnTap(canvas, &MainCanvasControl::OnClick, MainCanvasControl::kClaimStoredGifts))));
 }
 
 Node GiftCodeDialog() {

@@ -4,7 +4,9 @@
 
 namespace myriad {
 
-/// A `PerfabGiftShow`: a tile over its caption, at most 140 wide.
+class MainCanvasControl;
+
+/// A `PerfabGiftShow`: a tile over its caption, at most 184 wide.
 Node GiftShowRow();
 
 // Each of the dialogs covers its parent and starts hidden.
@@ -12,7 +14,7 @@ Node GiftShowRow();
 /// A `GetGiftContorl`.
 Node GiftPopup();
 /// A `LayerStorehouseGifts`.
-Node StorehouseDialog();
+Node StorehouseDialog(MainCanvasControl& canvas);
 /// A `GiftCodePanel`.
 Node GiftCodeDialog();
 

@@ -12,7 +12,6 @@ namespace myriad {
 void GetGiftContorl::OnWake() { plainTitle = textTitle->GetText(); }
 
 void GetGiftContorl::OnDisable() {
-    for (const auto& row : contentGift->Children()) row->Hide();
     contentGift->DestroyChildren();
     gameObjectTip->Hide();
     textTitle->SetText(plainTitle);

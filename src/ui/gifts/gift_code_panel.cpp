@@ -1,18 +1,17 @@
 #include "ui/gifts/gift_code_panel.h"
 
-#include "engine/core/scene_tree.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "foundation/audio/audio_effect_manager.h"
 #include "services/gift_codes/gift_code_request.h"
-#include "ui/gifts/get_gift_contorl.h"
+#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
 
 void OpenGifts(const std::vector<std::string>& keys) {
-    GetGiftContorl& popup = *SceneTree::Instance()->Root().FindBelow<GetGiftContorl>();
-    for (const std::string& key : keys) popup.OpenGift(key);
+    for (const std::string& key : keys) MainCanvasControl::Instance()->OpenGift(key);
+    MainCanvasControl::WantSave();
 }
 
 }  // namespace

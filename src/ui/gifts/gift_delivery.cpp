@@ -7,6 +7,7 @@
 #include "tables/config_description.h"
 #include "tables/home_config.h"
 #include "tables/row_access.h"
+#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
@@ -23,6 +24,7 @@ RoleDataPtr DeliverRole(const ConfigGift& gift) {
         ConfigDescription::configHome().configRoleData.RoleBaseForName(*DrawEvenly(gift.name));
     RoleDataPtr role = state.AddNewRole(kind, SaturateToInt(gift.value2), SaturateToInt(gift.value));
     if (role) {
+        MainCanvasControl::Instance()->ReloadPlayer();
         HomeLand::Instance()->UpdateRoleList();
     }
     return role;

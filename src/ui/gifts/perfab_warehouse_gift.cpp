@@ -66,7 +66,6 @@ bool PerfabWarehouseGift::GetGift() {
     if (!claim.succeeded) return false;
     stored.erase(entry);
     callback(*this);
-    Owner().Hide();
     Owner().Destroy();
     return true;
 }

@@ -90,6 +90,8 @@ public:
     void OpenNewMapPoint();
     void OpenCollectionTop(int code);
     void OpenHeadhunters(std::function<void(int)> callback);
+    /// Delivers the gifts of a redeemed code; false when the gift table lacks it.
+    bool OpenGift(const std::string& key);
     void ReloadPlayer();
     void ResetMap();
 

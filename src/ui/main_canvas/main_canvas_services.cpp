@@ -6,6 +6,7 @@
 #include "services/video/ad_manager.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
+#include "ui/gifts/get_gift_contorl.h"
 #include "ui/main_canvas/layer_animator_money_score.h"
 #include "ui/main_canvas/layer_switch_control.h"
 #include "ui/main_canvas/main_canvas_control.h"
@@ -120,6 +121,8 @@ void MainCanvasControl::OpenNewMapPoint() { layerNewStartMapPoint->Show(); }
 void MainCanvasControl::OpenCollectionTop(int) {}
 
 void MainCanvasControl::OpenHeadhunters(std::function<void(int)>) {}
+
+bool MainCanvasControl::OpenGift(const std::string& key) { return layerGiftContorl->OpenGift(key); }
 
 void MainCanvasControl::ReloadPlayer() { layerHome->ReloadPlayer(); }
 

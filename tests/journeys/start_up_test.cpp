@@ -1,0 +1,143 @@
+#include "engine/ui/text.h"
+#include "foundation/vt_utils.h"
+#include "journeys/journey.h"
+#include "state/global_role.h"
+#include "state/save/data_save_encry.h"
+
+namespace myriad {
+namespace {
+
+class StartUp : public Journey {
+protected:
+    StartUp() { options.app.scene = kFirstScene; }
+
+    /// Starts the game and lets the welcome scene pass.
+    void Launch() {
+        Start();
+        Wait(2.2);
+    }
+    void Press(std::string_view button) {
+        Tap(button);
+        Wait(0.2);
+    }
+    const std::string& Scene() { return Game().GetApp().GetEngine().scenes.SceneName(); }
+    std::string Path(std::string_view file) const { return dataFolder.Path() / file; }
+
+    void ReturnWithSave(const std::string& text) {
+        VTUtils::WriteText(Path("privacy.txt"), "privacy");
+        VTUtils::CreateDirectory(Path("QLSaveFiles"));
+        VTUtils::WriteText(saveFile, text);
+    }
+    static std::string SaveText(std::int64_t version) {
+        DataSave tree;
+        tree.version = version;
+        tree.userid = "veteran";
+        DataSaveEncry wrapper;
+        wrapper.Save(tree);
+        return wrapper.ToJson();
+    }
+
+    const std::string saveFile = Path("QLSaveFiles/save5.json");
+};
+
+TEST_F(StartUp, TheFirstStartAsksForAgreementAndTheSecondGoesStraightIn) {
+    Start();
+    Wait(1.8);
+    EXPECT_EQ(Scene(), kWelcomeScene);
+    Wait(0.4);
+    EXPECT_FALSE(CanTap("开始游戏"));
+    Tap("退出");
+    EXPECT_TRUE(Game().HasQuit());
+    EXPECT_FALSE(VTUtils::isFileExist(Path("privacy.txt")));
+
+    Launch();
+    Press("同意");
+    EXPECT_EQ(VTUtils::ReadFiles(Path("privacy.txt")), "privacy");
+
+    Launch();
+    EXPECT_FALSE(CanTap("同意"));
+    Press("开始游戏");
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(VTUtils::ReadFiles(Path("login.txt")), R"({"platform":"zuno"})");
+    const std::string player = Save().userid;
+    Game().Quit();
+
+    Launch();
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(Save().userid, player);
+}
+
+TEST_F(StartUp, ThePrivacyTextLinksToThePolicyWhenThereIsOne) {
+    Launch();
+    EXPECT_FALSE(Sees("隐私政策"));
+    options.app.settings.privacy_url = "https://example.org/privacy";
+    Launch();
+    const Rect text = SceneTree::Instance()->Root().Find("textPrivacy")->GetBox()->ScreenArea();
+    Game().Tap(text.Min() + Vec2(40, 16));
+    Game().Tap(Vec2(text.x + 40, text.Max().y - 16));
+    EXPECT_THAT(Game().OpenedUrls(), testing::ElementsAre("https://example.org/privacy"));
+}
+
+TEST_F(StartUp, AFailedLoginCanBeTriedAgain) {
+    options.app.settings.store.failed_logins = 1;
+    ReturnWithSave(SaveText(GlobalRole::VersionBuild));
+    Launch();
+    EXPECT_EQ(Scene(), kLoginScene);
+    EXPECT_FALSE(VTUtils::isFileExist(Path("login.txt")));
+    Press("开始游戏");
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(Save().userid, "veteran");
+}
+
+TEST_F(StartUp, ASaveThatCannotBePlayedStaysUntouchedUntilThePlayerStartsOver) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"no JSON", "错误提示：解密存档文件错误\n程序版本["},
+        {R"({"size":10,"data":"AAAA"})", "错误提示：存档文件数据错误\n程序版本["},
+        {SaveText(GlobalRole::VersionBuild + 1), "存档版本[139]\n程序版本["},
+    };
+    for (const auto& [text, notice] : cases) {
+        ReturnWithSave(text);
+        Launch();
+        EXPECT_TRUE(Sees(notice));
+        Game().Pause();
+        Game().Resume();
+        Tap("退出");
+        EXPECT_TRUE(Game().HasQuit());
+        EXPECT_EQ(VTUtils::ReadFiles(saveFile), text);
+
+        Launch();
+        Press("删除存档，重新开始");
+        EXPECT_EQ(Scene(), kGameScene);
+        EXPECT_EQ(Save().version, GlobalRole::VersionBuild);
+        EXPECT_NE(Save().userid, "veteran");
+    }
+}
+
+TEST_F(StartUp, EveryFileErrorIsShownAndCanBeRetried) {
+    // A folder where a file belongs, or the reverse, fails even for the superuser.
+    const auto clearAndRetry = [this](const std::string& obstacle) {
+        EXPECT_TRUE(Sees("无法写入文件")) << obstacle;
+        EXPECT_FALSE(CanTap("删除存档，重新开始"));
+        EXPECT_TRUE(CanTap("退出"));
+        std::filesystem::remove(Path(obstacle));
+        Press("重试");
+    };
+    VTUtils::WriteText(Path("QLSaveFiles"), "");
+    VTUtils::CreateDirectory(Path("privacy.txt"));
+    VTUtils::CreateDirectory(Path("login.txt"));
+    Launch();
+    clearAndRetry("QLSaveFiles");
+    Press("同意");
+    clearAndRetry("privacy.txt");
+    VTUtils::WriteText(saveFile, "damaged");
+    VTUtils::CreateDirectory(saveFile + ".tmp");
+    Press("开始游戏");
+    clearAndRetry("login.txt");
+    Press("删除存档，重新开始");
+    EXPECT_EQ(VTUtils::ReadFiles(saveFile), "damaged");
+    clearAndRetry(saveFile + ".tmp");
+    EXPECT_EQ(Scene(), kGameScene);
+}
+
+}  // namespace
+}  // namespace myriad
