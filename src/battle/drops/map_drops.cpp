@@ -9,37 +9,16 @@
 #include "engine/core/random.h"
 
 namespace myriad {
-namespace {
-
-/// The qualities from this one on are those that the team's entries make likelier.
-constexpr std::size_t kFirstRaisedQuality = 6;
-
-int QualityWeight(std::size_t quality, int order) {
-    const DropWeights& raises = GameState().totals.WeaponPercent;
-    if (quality < kFirstRaisedQuality || quality >= kFirstRaisedQuality + raises.size()) return order;
-    return SaturatingAdd(order, ApplyRate(order, std::max(raises[quality - kFirstRaisedQuality], 0)));
-}
-
-}  // namespace
 
 void MapDrops::ReloadRandomEquip() {
-    const DescriptionPackageConfig& table = ConfigDescription::configPackage();
-    const auto& rows = table.onfigOutputPercent.trees;
-    const auto& qualities = table.configTools.listQuality;
     WeightDropPercentLast = GameState().totals.TotalWeaponPercent;
-    randomWeightHelper.ClearAll();
-    for (std::size_t i = 0; i < rows.size() && i < qualities.size() && rows[i].wave <= map.MapLevelNow; ++i)
-        randomWeightHelper.AddWeightItem(&qualities[i], QualityWeight(i, rows[i].order));
+    pool.emplace(map.MapLevelNow);
 }
 
 RoleItemPtr MapDrops::RandDropItem() {
     if (GameState().totals.TotalWeaponPercent != WeightDropPercentLast) ReloadRandomEquip();
-    const ConfigQualityTrees* quality = randomWeightHelper.GetRandomWeightValue();
-    const ConfigToolItem* base = quality != nullptr ? quality->RandomItem() : nullptr;
-    if (base == nullptr) return nullptr;
-    const ConfigToolItem* tier = base->RandomValueAD(map.MapLevelNow);
-    RoleItemPtr item = GameState().CreateRoleItem(tier != nullptr ? *tier : *base);
-    item->CheckLock();
+    RoleItemPtr item = pool->Draw();
+    if (item) item->CheckLock();
     return item;
 }
 

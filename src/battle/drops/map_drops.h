@@ -1,18 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/template.h"
-#include "foundation/random/random_weight_helper.h"
+#include "state/equipment/drop_pool.h"
 
 namespace myriad {
 
 class PerfabDropItem;
 class PerfabHomeLode;
 class PerfabHomeMap;
-class RoleItem;
-struct ConfigQualityTrees;
 
 /// The equipment and fragments that monsters leave, from the roll to the package.
 class MapDrops {
@@ -24,12 +22,12 @@ public:
 
     void ReloadRandomEquip();
     /// None when no quality can drop on this level.
-    std::shared_ptr<RoleItem> RandDropItem();
+    RoleItemPtr RandDropItem();
     void AddDropItem(Vec2 point);
     void OnMonsterUpgradeChip(const PerfabHomeLode& monster);
 
     /// Stores the item, or sells it and shows the essence near `point`.
-    void Collect(const std::shared_ptr<RoleItem>& item, Vec2 point);
+    void Collect(const RoleItemPtr& item, Vec2 point);
     /// Hands over at once whatever is still in flight.
     void SettleAll();
 
@@ -41,7 +39,7 @@ private:
     void OnEventDropItem(PerfabDropItem& drop);
 
     PerfabHomeMap& map;
-    RandomWeightHelper<const ConfigQualityTrees*> randomWeightHelper;
+    std::optional<DropPool> pool;
     std::int64_t WeightDropPercentLast = 0;  ///< The team's drop bonus when the pool was built.
 };
 

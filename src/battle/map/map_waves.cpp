@@ -15,9 +15,8 @@ constexpr std::size_t kMostMonstersForHelp = 30;
 constexpr std::size_t kBossDoor = 0;
 
 bool Appears(const ConfigMonsterWork& entry, std::int64_t level) {
-    if (entry.mapLevel > 0 && level < entry.mapLevel) return false;
-    if (entry.mapLevelOut > 0 && level >= entry.mapLevelOut) return false;
-    return entry.OpenPercent <= 0 || RuleRandom().Range(0, 100) <= entry.OpenPercent;
+    return entry.AppliesAt(level) &&
+           (entry.OpenPercent <= 0 || RuleRandom().Range(0, 100) <= entry.OpenPercent);
 }
 
 bool OpensAwardPanel(MonsterAvatar avatar) {
