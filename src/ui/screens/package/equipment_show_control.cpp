@@ -1,0 +1,137 @@
+#include "ui/screens/package/equipment_show_control.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "foundation/audio/audio_effect_manager.h"
+#include "foundation/text/format.h"
+#include "state/global_role.h"
+#include "tables/package_config.h"
+#include "ui/screens/package/item_actions.h"
+#include "ui/widgets/perfab_package_item.h"
+
+namespace myriad {
+namespace {
+
+constexpr int kLevelsPerEntry = 5;
+
+std::string GreenIf(bool isActive, const std::string& text) {
+    return isActive ? "<color=#7FFF4C>" + text + "</color>" : text;
+}
+
+std::string EntryMark(const RoleItem& item, const RoleItem* worn, int index) {
+    if (worn == nullptr) return "<sprite=2>";
+    return item.saveGameTool->listSaveGameAttribute[index].CompareString(
+        worn->saveGameTool->IndexAttributeExtends(index));
+}
+
+bool CaptainWearsSuit(const std::string& suit, int kind) {
+    const RoleDataPtr captain = GameState().Captain();
+    const RoleItemPtr piece = captain ? captain->EffectiveEquip(kind) : nullptr;
+    return piece && piece->keyEquipGroup() == suit;
+}
+
+void ShowSuitBonus(Text& line, const std::string& label, const ConfigToolItemEntry& bonus, bool isActive) {
+    line.SetShown(!bonus.key.empty());
+    line.SetText(GreenIf(isActive, label + bonus.FormatDescribe()));
+}
+
+}  // namespace
+
+RoleItemPtr CaptainsCounterpart(const RoleItem& item) {
+    const RoleDataPtr captain = GameState().Captain();
+    return captain ? captain->enumEquipIndex(item.indexRoleItem()) : nullptr;
+}
+
+void EquipmentShowControl::LoadItem(RoleItemPtr item) {
+    roleItem = std::move(item);
+    Owner().SetShown(roleItem != nullptr);
+    if (!roleItem) return;
+
+    packageItem->SetRoleItem(roleItem);
+    textName->SetText(roleItem->BaseName());
+    textName->SetColor(roleItem->ColorQuality());
+    textPosition->SetText(roleItem->StringToolsClass());
+    ShowEntries();
+    ShowSuit();
+    ShowButtons();
+}
+
+void EquipmentShowControl::OnFrame() {
+    if (roleItem) ShowButtons();
+}
+
+void EquipmentShowControl::OnClick(int code) {
+    if (callback) callback(*this, code);
+}
+
+void EquipmentShowControl::OnClickLock(bool isLock) {
+    AudioEffectManager::PlayClick();
+    if (roleItem) roleItem->saveGameTool->isLock = isLock;
+}
+
+bool EquipmentShowControl::IsFullUpgrade() const { return toggleFullUpgrade->IsOn(); }
+
+void EquipmentShowControl::ShowEntries() {
+    const SaveGameTool& tool = *roleItem->saveGameTool;
+    const RoleItemPtr worn = CaptainsCounterpart(*roleItem);
+    const SaveGameAttribute* wornBase = worn ? &worn->saveGameTool->saveGameAttribute : nullptr;
+    textAttribute->SetText(roleItem->FormatDescribeBase() +
+                           (isLeft ? "" : tool.saveGameAttribute.CompareString(wornBase)));
+
+    for (int i = 0; i < std::ssize(textNormal); ++i) {
+        const bool isGained = i < std::ssize(tool.listSaveGameAttribute);
+        textNormal[i]->SetShown(isGained || i < roleItem->countEntrys());
+        if (isGained) {
+            textNormal[i]->SetText(roleItem->FormatDescribeExtends(i) +
+                                   (isLeft ? "" : EntryMark(*roleItem, worn.get(), i)));
+        } else {
+            textNormal[i]->SetText(Format("<color=#787878>{0}级解锁</color>", kLevelsPerEntry * (i + 1)));
+        }
+    }
+}
+
+void EquipmentShowControl::ShowSuit() {
+    const std::string& suit = roleItem->keyEquipGroup();
+    gameObjectSuit->SetShown(!suit.empty());
+    if (suit.empty()) return;
+
+    int pieces = 0;
+    for (int kind = 0; kind < kEquipKinds; ++kind) {
+        const bool isWorn = CaptainWearsSuit(suit, kind);
+        textrSuitName[kind]->SetText(GreenIf(isWorn, ConfigToolItem::IndexStringToolsClass(kind)));
+        if (isWorn) ++pieces;
+    }
+    textrSuitKey->SetText(suit + Format("（{0}/3）", pieces));
+
+    if (const ConfigEquipGroup* group = roleItem->GetEquipGroup()) {
+        ShowSuitBonus(*textrSuitAttribute[0], "2件属性:", group->entryTwo, pieces >= 2);
+        ShowSuitBonus(*textrSuitAttribute[1], "3件属性:", group->entryThree, pieces >= 3);
+    } else {
+        textrSuitAttribute[0]->SetText("2件属性:无");
+        textrSuitAttribute[1]->SetText("3件属性:无");
+    }
+}
+
+void EquipmentShowControl::ShowButtons() {
+    const bool canRise = roleItem->CanUpgrade();
+    toggleFullUpgrade->SetShown(canRise);
+    buttonUpgrade->SetShown(canRise);
+    buttonClear->SetShown(!canRise);
+    if (canRise) {
+        const bool isAffordable = CanAffordUpgrade(*roleItem);
+        buttonUpgrade->SetInteractable(isAffordable);
+        upgradeWord->SetShown(isAffordable);
+        textUpgrade->SetText(Format(isAffordable ? "<sprite=1>{0}" : "<color=#b22f31>升级<sprite=1>{0}</color>",
+                                    roleItem->UpgradeScore()));
+    } else {
+        const bool canReforge = CanReforge(*roleItem);
+        buttonClear->SetInteractable(canReforge);
+        textClear->SetText(Format(canReforge ? "<sprite=1>{0}" : "<color=#b22f31><sprite=1>{0}</color>",
+                                  ReforgePrice(*roleItem)));
+    }
+    buttonLock[0]->SetShown(!roleItem->isLock());
+    buttonLock[1]->SetShown(roleItem->isLock());
+}
+
+}  // namespace myriad
