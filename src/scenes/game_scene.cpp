@@ -7,12 +7,16 @@
 #include "scenes/gifts/gift_layouts.h"
 #include "scenes/main_canvas/main_canvas_layouts.h"
 #include "scenes/screens/daily/daily_layouts.h"
+#include "scenes/screens/evolution/evolution_layout.h"
+#include "scenes/screens/headhunters/headhunters_layout.h"
 #include "scenes/screens/home/home_layout.h"
 #include "scenes/screens/menu/menu_layout.h"
+#include "scenes/screens/package/package_layout.h"
 #include "scenes/widgets/common_widgets.h"
 #include "ui/gifts/get_gift_contorl.h"
 #include "ui/gifts/layer_storehouse_gifts.h"
 #include "ui/main_canvas/main_canvas_control.h"
+#include "ui/screens/headhunters/layer_headhunters.h"
 #include "ui/screens/home/layer_home.h"
 #include "ui/screens/menu/layer_menu.h"
 #include "ui/widgets/main_size_control.h"
@@ -49,10 +53,9 @@ Node GameScene() {
     const Node screens = Stack().With<MainSizeControl>();
     screens.Add(MapOverlay(canvas, boards));
     screens.Adopt({
-        HomeTab().BIND(canvas.layerHome),
-        // evolution tab
+        HomeTab().BIND(canvas.layerHome), EvolutionTab().BIND(canvas.layerEvolution),
 
-        // package tab
+        PackageTab().BIND(canvas.layerPackageControl),
 
         // collection tab
 
@@ -61,6 +64,8 @@ Node GameScene() {
     screens.Add(topBar, TabBar(canvas));
     screens.Add(boards.signDay, boards.missions, boards.homeVideo, boards.moneyBoard, boards.essenceBoard,
                 boards.storehouse);
+    screens.Add(HeadhuntersDialog().BIND(canvas.layerHeadhunters),
+                StartPointDialog().BIND(canvas.layerNewStartMapPoint));
     screens.Add(AutoFlyDialog(canvas), menu);
     screens.Add(Stack().BIND(canvas.contentGame), GiftPopup().BIND(canvas.layerGiftContorl));
     screens.Add(Popups(canvas), RunnerLayer(canvas, topBar));

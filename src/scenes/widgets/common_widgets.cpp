@@ -58,4 +58,6 @@ void BackToHome() { MainCanvasControl::Instance()->ShowHome(); }
 
 Node ScreenRoot() { return Stack().Pin().Hidden(); }
 
+Node PageOverlay() { return ScreenRoot().Margin({0, kTopBarHeight, 0, kTabBarHeight}); }
+
 }  // namespace myriad

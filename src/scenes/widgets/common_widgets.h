@@ -23,5 +23,7 @@ std::function<void()> Closes(Node screen);
 void BackToHome();
 /// A hidden root for a dialog, covering its parent.
 Node ScreenRoot();
+/// The same for a dialog of a tab: it covers only the page, and leaves both bars in reach.
+Node PageOverlay();
 
 }  // namespace myriad

@@ -5,12 +5,6 @@
 #include "tables/config_description.h"
 
 namespace myriad {
-namespace {
-
-/// The automatic lock's lowest setting covers this quality and those above it.
-constexpr int kFirstLockQuality = 8;
-
-}  // namespace
 
 RoleItem::RoleItem(std::shared_ptr<SaveGameTool> saved)
     : saveGameTool(std::move(saved)),

@@ -12,6 +12,11 @@ struct ConfigToolItem;
 /// One piece of equipment: its saved record joined to its catalogue row.
 class RoleItem {
 public:
+    /// An extra entry is gained every this many upgrade levels.
+    static constexpr int kLevelsPerEntry = 5;
+    /// The quality from which the lowest setting of the automatic lock locks.
+    static constexpr int kFirstLockQuality = 8;
+
     explicit RoleItem(std::shared_ptr<SaveGameTool> saved);
 
     const std::shared_ptr<SaveGameTool> saveGameTool;

@@ -11,7 +11,6 @@
 namespace myriad {
 namespace {
 
-constexpr int kLevelsPerEntry = 5;
 /// An item with at least this many pools of its own draws all its entries from them.
 constexpr std::size_t kFullAdvancedPools = 5;
 /// A pool that has offered only taken groups this often is given up.

@@ -12,6 +12,7 @@
 #include "ui/main_canvas/main_canvas_control.h"
 #include "ui/main_canvas/skill_panel.h"
 #include "ui/main_canvas/toast_queue.h"
+#include "ui/screens/headhunters/layer_headhunters.h"
 #include "ui/screens/home/layer_home.h"
 #include "ui/widgets/panel_description.h"
 #include "ui/widgets/perfab_message_box.h"
@@ -120,7 +121,9 @@ void MainCanvasControl::OpenNewMapPoint() { layerNewStartMapPoint->Show(); }
 
 void MainCanvasControl::OpenCollectionTop(int) {}
 
-void MainCanvasControl::OpenHeadhunters(std::function<void(int)>) {}
+void MainCanvasControl::OpenHeadhunters(std::function<void(int)> callback) {
+    layerHeadhunters->Open(std::move(callback));
+}
 
 bool MainCanvasControl::OpenGift(const std::string& key) { return layerGiftContorl->OpenGift(key); }
 

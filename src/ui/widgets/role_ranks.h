@@ -10,7 +10,8 @@ inline std::string StarsText(std::int64_t starLevel) { return Format("{0}<sprite
 
 /// The name of a quality grade, in its colour.
 inline std::string GradeText(std::int64_t grade) {
-    return ConfigDescription::configAttribute().configQualityRole.QualityToString(static_cast<int>(grade), true);
+    return ConfigDescription::configAttribute().configQualityRole.QualityToString(static_cast<int>(grade),
+                                                                                  true);
 }
 
 }  // namespace myriad

@@ -20,14 +20,13 @@ std::function<void()> Sends(EvolutionControl& screen, EvolutionControl::Code cod
 Node TreeNode() {
     const Node root = Stack();
     auto& node = root.Attach<PerfabEvolutionHomeItem>();
-    const Node switches = Row({.gap = 24},
-                              CheckBox("禁用")
-                                  .BIND(node.toggleDisable)
-                                  .OnToggle(node, &PerfabEvolutionHomeItem::OnToggleDisable),
-                              BlueButton("锚点")
-                                  .Width(130)
-                                  .BIND(node.btnMapPoint)
-                                  .OnTap(node, &PerfabEvolutionHomeItem::OnClickMaoPoint));
+    const Node switches = Row(
+        {.gap = 24},
+        CheckBox("禁用").BIND(node.toggleDisable).OnToggle(node, &PerfabEvolutionHomeItem::OnToggleDisable),
+        BlueButton("锚点")
+            .Width(130)
+            .BIND(node.btnMapPoint)
+            .OnTap(node, &PerfabEvolutionHomeItem::OnClickMaoPoint));
     const Node facts = Column({.gap = 2}, Heading().TextSize(24).BIND(node.textName),
                               Caption().Wrapped().BIND(node.textData),
                               Value().TextColor(palette::kMoney).BIND(node.textDataUprade), switches);
@@ -99,10 +98,11 @@ Node EvolutionTab() {
     auto& screen = root.Attach<EvolutionControl>();
     screen.perfabEvolutionHomeItem = TreeNode;
 
-    const Node tabs = Row(
-        {.gap = 4},
-        TreeTab(screen.homeTree, "母舰科技", Sends(screen, EvolutionControl::kHomeTree)).Name("buttonUpgradeHome"),
-        TreeTab(screen.roleTree, "队员科技", Sends(screen, EvolutionControl::kRoleTree)).Name("buttonUpgradeRole"));
+    const Node tabs = Row({.gap = 4},
+                          TreeTab(screen.homeTree, "母舰科技", Sends(screen, EvolutionControl::kHomeTree))
+                              .Name("buttonUpgradeHome"),
+                          TreeTab(screen.roleTree, "队员科技", Sends(screen, EvolutionControl::kRoleTree))
+                              .Name("buttonUpgradeRole"));
     return root.Add(
         Page("跃迁", {.onClose = Sends(screen, EvolutionControl::kClose), .tool = HelpButton("跃迁说明")},
              Column({.gap = 10}, Balance(screen), Well(tabs).Padding(5), TreeList(screen.homeTree),
@@ -123,9 +123,9 @@ Node StartPointDialog() {
                         .BIND(panel.toggles)
                         .OnToggle(panel, &LayerNewStartMapPoint::OnEventToggle, code++));
     }
-    return root.Add(Dialog("起点锚点", {.onClose = Closes(root), .width = 560},
-                           Column({.gap = 14}, Caption("跃迁后，从开始关卡之前的这种地图出发").Centred(),
-                                  choices.Exclusive())));
+    return root.Add(Dialog(
+        "起点锚点", {.onClose = Closes(root), .width = 560},
+        Column({.gap = 14}, Caption("跃迁后，从开始关卡之前的这种地图出发").Centred(), choices.Exclusive())));
 }
 
 }  // namespace myriad

@@ -26,8 +26,7 @@ Node CandidateCard() {
     const Node head = QualityTile(140, Picture().BIND(card.imageHead))
                           .BIND(card.gameObjectQuality)
                           .Add(Overlay().Pin(Align::kEnd, Align::kEnd).At(-8, -4).BIND(card.textStars));
-    const Node facts = Column({}, Heading().BIND(card.textName),
-                              Caption().BIND(card.textData));
+    const Node facts = Column({}, Heading().BIND(card.textName), Caption().BIND(card.textData));
     const Node skills = Row({.gap = 8, .justify = Align::kCentre});
     for (int i = 0; i < kSkillsPerRole; ++i) skills.Add(SkillButton().BIND(card.listSkills));
     const Node hire = GreenButton("雇佣").OnTap(card, &PerfabCandidate::OnClick, PerfabCandidate::kHire);
@@ -49,7 +48,8 @@ Node Thresholds() {
     const Node root = Column({});
     auto& setting = root.Attach<LayerHeadhunterSetting>();
     root.Add(Threshold("最低星级", setting.sliderStar, Value().BIND(setting.textStar)).Name("sliderStar"),
-             Threshold("最低品质", setting.sliderQuality, Value().BIND(setting.textQuality)).Name("sliderQuality"));
+             Threshold("最低品质", setting.sliderQuality, Value().BIND(setting.textQuality))
+                 .Name("sliderQuality"));
     setting.sliderStar->onChange.Add(Bound(setting, &LayerHeadhunterSetting::OnSliderStarChange));
     setting.sliderQuality->onChange.Add(Bound(setting, &LayerHeadhunterSetting::OnSliderQualityChange));
     return root;
@@ -63,19 +63,20 @@ Node Filter(LayerHeadhunters& screen) {
                       .BIND(screen.toggleHunters)
                       .OnToggle(screen, &LayerHeadhunters::OnEventToggle, avatar));
     }
-    return Well(Column({}, Row({.gap = 8}, Icon("icons/filter", 32), Value().Grow().BIND(screen.textOder)), kinds,
-                       Thresholds()))
+    return Well(Column({}, Row({.gap = 8}, Icon("icons/filter", 32), Value().Grow().BIND(screen.textOder)),
+                       kinds, Thresholds()))
         .Padding({18, 12, 18, 4});
 }
 
 Node SearchBar(LayerHeadhunters& screen) {
-    return Row({.gap = 14},
-               Counter("icons/essence", Value().TextColor(palette::kEssence).BIND(screen.textScore)).Grow(),
-               CheckBox("自动刷新").BIND(screen.toggleAuto).OnToggle(screen, &LayerHeadhunters::OnToggleEvent),
-               ToneButton(Tone::kGold, ButtonLabel().BIND(screen.textBuy))
-                   .Size(230, 76)
-                   .BIND(screen.buttonBuy)
-                   .OnTap(screen, &LayerHeadhunters::OnClick, LayerHeadhunters::kSearch));
+    return Row(
+        {.gap = 14},
+        Counter("icons/essence", Value().TextColor(palette::kEssence).BIND(screen.textScore)).Grow(),
+        CheckBox("自动刷新").BIND(screen.toggleAuto).OnToggle(screen, &LayerHeadhunters::OnToggleEvent),
+        ToneButton(Tone::kGold, ButtonLabel().BIND(screen.textBuy))
+            .Size(230, 76)
+            .BIND(screen.buttonBuy)
+            .OnTap(screen, &LayerHeadhunters::OnClick, LayerHeadhunters::kSearch));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ Node Header(EquipmentShowControl& card) {
 }
 
 Node Entries(EquipmentShowControl& card) {
-    const Node lines = Column({.gap = 8}, Value().TextColor(palette::kMoney).Wrapped().BIND(card.textAttribute));
+    const Node lines =
+        Column({.gap = 8}, Value().TextColor(palette::kMoney).Wrapped().BIND(card.textAttribute));
     for (int slot = 0; slot < kEntrySlots; ++slot) lines.Add(Line().BIND(card.textNormal));
     return Well(lines).Padding(12);
 }
@@ -97,8 +98,9 @@ Node ComparePanel(LayerPackageControl& package) {
     const Node root = PageOverlay();
     auto& panel = root.Attach<LayerPackageShowControl>();
     panel.layerPackageControl = package;
-    const Node cards = Row({.gap = 4, .align = Align::kStretch, .justify = Align::kCentre},
-                           EquipmentCard(true).BIND(panel.leftEquipt), EquipmentCard(false).BIND(panel.rightEquipt));
+    const Node cards =
+        Row({.gap = 4, .align = Align::kStretch, .justify = Align::kCentre},
+            EquipmentCard(true).BIND(panel.leftEquipt), EquipmentCard(false).BIND(panel.rightEquipt));
     const Node close = IconButton(Tone::kRed, "icons/close")
                            .Name("close")
                            .OnTap(panel, &LayerPackageShowControl::OnEventTouch);

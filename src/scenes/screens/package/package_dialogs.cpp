@@ -6,7 +6,7 @@
 #include "scenes/screens/package/package_layout.h"
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
-#include "state/save/save_game_tool.h"
+#include "state/equipment/role_item.h"
 #include "tables/config_description.h"
 #include "ui/screens/package/auto_sell_panel.h"
 #include "ui/screens/package/layer_package_control.h"
@@ -37,7 +37,8 @@ std::string RankName(int rank) {
 Node AutoSellRow(PerfabAutoSellItem& row, int rank) {
     const Node swatch = QualityTile(42, Stack());
     swatch.Get<QualityFrame>().SetQuality(std::min(rank, kRainbowQuality));
-    const Node line = Row({.padding = {12, 0, 0, 0}}, swatch, Value(RankName(rank)).Margin({10, 0}).Grow().BIND(row.text));
+    const Node line =
+        Row({.padding = {12, 0, 0, 0}}, swatch, Value(RankName(rank)).Margin({10, 0}).Grow().BIND(row.text));
     for (int kind = 0; kind < kEquipKinds; ++kind) {
         line.Add(ToggleOf(Icon("ui/check_on", 40), Icon("ui/check_off", 40))
                      .Size(kTickColumnWidth, 64)
@@ -60,9 +61,8 @@ Node AutoSellTable(AutoSellPanel& panel) {
 }
 
 Node LockThreshold(PackageOptions& options) {
-    constexpr int kLeastLockedRank = kRainbowQuality - 1;
     std::vector<std::string> ranks;
-    for (int rank = kLeastLockedRank; rank <= kRainbowQuality + HighestTier(); ++rank) {
+    for (int rank = RoleItem::kFirstLockQuality; rank <= kRainbowQuality + HighestTier(); ++rank) {
         ranks.push_back(RankName(rank));
     }
     const Node select = Select(std::move(ranks)).Grow().BIND(options.dropdown);

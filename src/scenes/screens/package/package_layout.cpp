@@ -93,10 +93,10 @@ Node PackageTab() {
     package.perfabHeadView = [] { return RoleHeadButton(70); };
 
     const Node options = PackageOptionsDialog();
-    const Node content = Column({.gap = 10}, Row({.gap = 7}).Height(72).BIND(package.contentHeads),
-                                CaptainCard(package), ItemGrid(package).Grow(),
-                                Functions(package, options).BIND(package.gameObjectMine),
-                                SaleBar(package).Hidden().BIND(package.gameObjectSellTogether));
+    const Node content =
+        Column({.gap = 10}, Row({.gap = 7}).Height(72).BIND(package.contentHeads), CaptainCard(package),
+               ItemGrid(package).Grow(), Functions(package, options).BIND(package.gameObjectMine),
+               SaleBar(package).Hidden().BIND(package.gameObjectSellTogether));
     return root.Add(Page("背包", {.onClose = BackToHome, .tool = HelpButton("装备说明")}, content),
                     ComparePanel(package).BIND(package.layerPackageShowControl),
                     AutoSellDialog(package).BIND(package.gameObjectCondition), options);

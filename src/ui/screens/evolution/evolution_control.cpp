@@ -57,8 +57,8 @@ void EvolutionControl::ShowStakes() const {
     textGain->SetText(
         Format("科技点 +{0}", BigIntegerExtends::BToS(state.evolutionNow + state.evolutionOffline())));
     const auto& items = state.gameRolePackage.trees;
-    textLostItems->SetText(
-        Format("背包中未锁定的装备({0}件)", std::ssize(items) - std::ranges::count_if(items, &RoleItem::isLock)));
+    textLostItems->SetText(Format("背包中未锁定的装备({0}件)",
+                                  std::ssize(items) - std::ranges::count_if(items, &RoleItem::isLock)));
 }
 
 void EvolutionControl::OnClick(int code) {

@@ -19,7 +19,8 @@ constexpr Wording kPercent{"{0}%", "{0}% → <color=#57F354>{1}%</color>"};
 constexpr Wording kStars{"{0}<sprite=5>", "{0}<sprite=5> → <color=#57F354>{1}<sprite=5></color>"};
 constexpr Wording kGrade{"{0}", "{0} → {1}"};
 constexpr Wording kStartLevel{"开始关卡 {0}", "开始关卡 {0} → {1}"};
-constexpr Wording kJumpEssence{"每跳一关，获得 {0}  精华", "每跳一关，获得 {0} → <color=#57F354>{1}</color> 精华"};
+constexpr Wording kJumpEssence{"每跳一关，获得 {0}  精华",
+                               "每跳一关，获得 {0} → <color=#57F354>{1}</color> 精华"};
 constexpr Wording kSeconds{"{0:N}秒", "{0:N}秒 → <color=#57F354>{1:N}秒</color>"};
 constexpr Wording kDecimal{"{0:N}", "{0:N} → <color=#57F354>{1:N}</color>"};
 constexpr Wording kMetres{"{0:N}米", "{0:N}米 → <color=#57F354>{1:N}米</color>"};
@@ -38,9 +39,7 @@ struct Step {
     bool isTop;
 };
 
-auto Percent(std::int64_t rate) { return RateToPercent(rate); }
-
-float Units(std::int64_t rate) { return static_cast<float>(rate) / kRateOne; }
+std::int64_t Percent(std::int64_t rate) { return rate / kRatePerPercent; }
 
 }  // namespace
 
@@ -74,10 +73,10 @@ std::string NodeEffectText(const ConfigEvolutionRole& row, int level) {
     using enum emEvolutionRoleClass;
     Step step(row, level);
     switch (row.kind) {
-        case ERC_Brave_Skill_Time: return step.Say(kSeconds, Units);
+        case ERC_Brave_Skill_Time: return step.Say(kSeconds, RateToFactor);
         case ERC_Flower_Bullets: return step.Say(kDecimal);
         case ERC_Flower_Skill_Radius:
-        case ERC_Robot_Skill_Radius: return step.Say(kMetres, Units);
+        case ERC_Robot_Skill_Radius: return step.Say(kMetres, RateToFactor);
         case ERC_Robot_Defence:
             if (level == 0) step.now = ConfigDescription::configHome().configRoleData.configRobotSkill.shield;
             return step.Say(kPercent, [](std::int64_t percentTaken) { return 100 - percentTaken; });

@@ -37,7 +37,8 @@ void PerfabEvolutionHomeItem::Load() {
         toggleDisable->SetInteractable(progress.level > 0);
         toggleDisable->SetOnSilently(progress.isDisabled);
     });
-    textUpgradeScore->SetText(price == 0 ? "最高等级" : Format("升级<br>{0}点", BigIntegerExtends::BToS(price)));
+    textUpgradeScore->SetText(price == 0 ? "最高等级"
+                                         : Format("升级<br>{0}点", BigIntegerExtends::BToS(price)));
     const bool setsStartLevel =
         configEvolutionHome != nullptr && configEvolutionHome->kind == emEvolutionHomeClass::ERC_Fly_MapStart;
     btnMapPoint->SetShown(setsStartLevel && GameState().bonus.nEvolutionFlyStartMap > 0);

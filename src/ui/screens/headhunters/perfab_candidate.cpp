@@ -16,10 +16,11 @@ namespace {
 std::string Describe(const SaveNewRoleOne& candidate, const ConfigRoleBase& kind,
                      const ConfigQualityRoleItem* grade) {
     constexpr float kMillisecondsPerSecond = 1000;
-    return Format("品质:{0}<br>攻击速度:{1:N}<br>暴击几率:{2:N}<br>暴击伤害:{3:N}",
-                  grade != nullptr ? Format("<color=#{0}>[{1}]</color>", grade->ColorDigits(), grade->name) : "",
-                  kind.speedAttack + static_cast<float>(candidate.AttackSpeed) / kMillisecondsPerSecond,
-                  RateToFactor(candidate.DoublePercent), RateToFactor(candidate.DoubleValue));
+    return Format(
+        "品质:{0}<br>攻击速度:{1:N}<br>暴击几率:{2:N}<br>暴击伤害:{3:N}",
+        grade != nullptr ? Format("<color=#{0}>[{1}]</color>", grade->ColorDigits(), grade->name) : "",
+        kind.speedAttack + static_cast<float>(candidate.AttackSpeed) / kMillisecondsPerSecond,
+        RateToFactor(candidate.DoublePercent), RateToFactor(candidate.DoubleValue));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void AutoSellPanel::LabelBoostedRows() const {
     for (std::size_t i = 0; i < std::size(kLabels); ++i) {
         const auto boost = GameState().totals.WeaponPercent[i];
         autoSellItems[kFirstBoostedRow + i].text->SetText(
-            Format(boost == 0 ? kLabels[i].plain : kLabels[i].boosted, RateToPercent(boost)));
+            Format(boost == 0 ? kLabels[i].plain : kLabels[i].boosted, boost / kRatePerPercent));
     }
 }
 

@@ -13,8 +13,6 @@
 namespace myriad {
 namespace {
 
-constexpr int kLevelsPerEntry = 5;
-
 std::string GreenIf(bool isActive, const std::string& text) {
     return isActive ? "<color=#7FFF4C>" + text + "</color>" : text;
 }
@@ -86,7 +84,8 @@ void EquipmentShowControl::ShowEntries() {
             textNormal[i]->SetText(roleItem->FormatDescribeExtends(i) +
                                    (isLeft ? "" : EntryMark(*roleItem, worn.get(), i)));
         } else {
-            textNormal[i]->SetText(Format("<color=#787878>{0}级解锁</color>", kLevelsPerEntry * (i + 1)));
+            textNormal[i]->SetText(
+                Format("<color=#787878>{0}级解锁</color>", RoleItem::kLevelsPerEntry * (i + 1)));
         }
     }
 }
@@ -122,8 +121,9 @@ void EquipmentShowControl::ShowButtons() {
         const bool isAffordable = CanAffordUpgrade(*roleItem);
         buttonUpgrade->SetInteractable(isAffordable);
         upgradeWord->SetShown(isAffordable);
-        textUpgrade->SetText(Format(isAffordable ? "<sprite=1>{0}" : "<color=#b22f31>升级<sprite=1>{0}</color>",
-                                    roleItem->UpgradeScore()));
+        textUpgrade->SetText(
+            Format(isAffordable ? "<sprite=1>{0}" : "<color=#b22f31>升级<sprite=1>{0}</color>",
+                   roleItem->UpgradeScore()));
     } else {
         const bool canReforge = CanReforge(*roleItem);
         buttonClear->SetInteractable(canReforge);

@@ -73,8 +73,8 @@ void LayerPackageShowControl::OnCard(EquipmentShowControl& card, int code) {
         case EquipmentShowControl::kTakeOff: return TakeOff(item);
         case EquipmentShowControl::kEquip: return Equip(item);
         case EquipmentShowControl::kReforge:
-            return MainCanvasControl::Confirm(Bound(*this, &LayerPackageShowControl::Reforge, item), "装备洗炼",
-                                              Format("您确定要洗炼[{0}]吗?", item->name));
+            return MainCanvasControl::Confirm(Bound(*this, &LayerPackageShowControl::Reforge, item),
+                                              "装备洗炼", Format("您确定要洗炼[{0}]吗?", item->name));
         case EquipmentShowControl::kMerge: return Merge();
     }
 }
