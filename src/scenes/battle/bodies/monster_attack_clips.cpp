@@ -62,10 +62,10 @@ Clip KickAttack() {
     return clip;
 }
 
-Clip SlamAttack() {
+Clip SlamAttack(float raised) {
     Clip clip = Leaning(MonsterCode::kStrike, 8);
-    Swing(clip, kArm, -115, 5);
-    Swing(clip, kOffArm, 110, -35);
+    Swing(clip, kArm, -raised, 20);
+    Swing(clip, kOffArm, raised, -30);
     return clip
         .Stretch(kFigure, {{kWound, {0.95f, 1.08f}}, {kLands, {1.1f, 0.88f}, Ease::kIn}, {kOver, {1, 1}}})
         .Sound(kLands, "slam");
@@ -115,8 +115,8 @@ Clip FireRainUltimate() {
                         {kErupts, {0, 0.5f}, Ease::kOutBack},
                         {1, {0, 0.5f}},
                         {kSeconds, {0, 0}}})
-        .Rotate(kArm, {{kCrouched, 25}, {kErupts, -100, Ease::kOutBack}, {1, -100}, {kSeconds, 0}})
-        .Rotate(kOffArm, {{kCrouched, -25}, {kErupts, 100, Ease::kOutBack}, {1, 100}, {kSeconds, 0}})
+        .Rotate(kArm, {{kCrouched, 25}, {kErupts, -70, Ease::kOutBack}, {1, -70}, {kSeconds, 0}})
+        .Rotate(kOffArm, {{kCrouched, -25}, {kErupts, 70, Ease::kOutBack}, {1, 70}, {kSeconds, 0}})
         .Stretch(kBack,
                  {{kCrouched, {0.9f, 0.7f}}, {kErupts, {1.2f, 1.45f}, Ease::kOutBack}, {kSeconds, {1, 1}}})
         .Show(kFlourish, {{kCrouched, true}})

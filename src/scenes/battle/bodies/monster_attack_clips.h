@@ -10,8 +10,8 @@ namespace myriad {
 Clip LungeAttack();
 /// A flying kick.
 Clip KickAttack();
-/// Both arms go up and come down on the ground.
-Clip SlamAttack();
+/// Both arms go up by `raised` degrees and come down on the ground.
+Clip SlamAttack(float raised);
 /// One stroke of a great sword.
 Clip CleaveAttack();
 /// Flings a shot from its crown.

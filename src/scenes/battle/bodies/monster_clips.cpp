@@ -112,16 +112,16 @@ Repertoire RepertoireOf(MonsterAvatar avatar) {
     switch (avatar) {
         case MA_Tree: return {Breathe(1.4f), Walk(0.6f), ThrowAttack()};
         case MA_Stone: return {Breathe(1.6f), Walk(0.55f), LungeAttack()};
-        case MA_StoneX: return {Breathe(2.2f), Walk(1), SlamAttack()};
+        case MA_StoneX: return {Breathe(2.2f), Walk(1), SlamAttack(115)};
         case MA_FireBoss:
-            return {Hover(1.8f, 0), Hover(1.2f, 6), SlamAttack(), kBoss, FireRainUltimate(), Flicker()};
+            return {Hover(1.8f, 0), Hover(1.2f, 6), SlamAttack(70), kBoss, FireRainUltimate(), Flicker()};
         case MA_CrystalWorm: return {Breathe(1.3f), Crawl(0.6f), LungeAttack()};
-        case MA_PlantBoss: return {Breathe(2.4f), Walk(1.1f), SlamAttack(), kBoss};
+        case MA_PlantBoss: return {Breathe(2.4f), Walk(1.1f), SlamAttack(45), kBoss};
         case MA_Beetke: return {Hover(0.9f, 0), Hover(0.6f, 12), LungeAttack(), kCommon, {}, WingBeat()};
         case MA_BombSpider: return {Breathe(0.9f), Walk(0.3f), FuseAttack()};
         case MA_DesertBoss: return {Sway(2.4f), Sway(2.4f), SummonAttack(), kBoss};
         case MA_Starfish: return {Breathe(1.2f), Walk(0.5f), KickAttack()};
-        case MA_StarMonster: return {Breathe(1.8f), Walk(0.9f), SlamAttack()};
+        case MA_StarMonster: return {Breathe(1.8f), Walk(0.9f), SlamAttack(30)};
         case MA_IceBoss: return {Breathe(2.4f), Walk(1), CleaveAttack(), kBoss, TripleStrikeUltimate()};
     }
     throw std::out_of_range("no such monster avatar");

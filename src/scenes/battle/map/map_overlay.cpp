@@ -17,6 +17,7 @@ namespace {
 constexpr int kAwardSlots = 4;
 /// Fits between the shortcuts at the screen's edges.
 constexpr float kMiddleWidth = 500;
+constexpr float kBossBarHeight = 32;
 
 Node LevelSign(MapHud& hud) {
     return Sign(Column({.gap = -2}, Title().BIND(hud.textMapWave),
@@ -26,10 +27,16 @@ Node LevelSign(MapHud& hud) {
 }
 
 Node BossBar(MapHud& hud) {
-    return ProgressBar(Color::Hex(0xff4757))
-        .Width(400)
+    return ProgressBar(Color::Hex(0xff4757), kBossBarHeight)
+        .Width(440)
         .BIND(hud.sliderHPBoss)
         .Add(Icon("maps/boss_mark", 44).Pin(Align::kStart, Align::kCentre).At(-26, 0));
+}
+
+Node Counters(MapHud& hud) {
+    const Node hearts = Row({}, Icon("ship/heart", 28), Overlay().TextSize(20).BIND(hud.textRelife));
+    return Row({.gap = 16, .justify = Align::kCentre}, Overlay().TextSize(20).BIND(hud.textMonsterSlider),
+               hearts.BIND(hud.gameObjectRelife));
 }
 
 Node Ribbon(Color color, Node content) {
@@ -43,19 +50,9 @@ Node Headline(std::string_view text) { return Title(text).TextSize(44).Outlined(
 }  // namespace
 
 Node MapSigns(MapHud& hud) {
-    const Node top = Column({.gap = 8, .align = Align::kCentre}, LevelSign(hud),
-                            BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss));
-    const Node targets =
-        Sign(Value("准备降落").TextSize(20).BIND(hud.textMonsterSlider)).Padding({14, 8}).MaxWidth(236);
-    const Node hearts =
-        Sign(Row({.gap = 4}, Icon("ship/heart", 30), Value().TextSize(20).BIND(hud.textRelife)));
-    return Stack({.padding = 12}, top.AlignY(Align::kStart),
-                 targets.AlignX(Align::kStart).AlignY(Align::kEnd),
-                 hearts.Padding({12, 6, 16, 6})
-                     .AlignX(Align::kEnd)
-                     .AlignY(Align::kEnd)
-                     .BIND(hud.gameObjectRelife))
-        .Pin();
+    // The counters lie across the boss bar, and stay where they are without it.
+    const Node status = Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
+    return Column({.gap = 6, .padding = 10, .align = Align::kCentre}, LevelSign(hud), status).Pin();
 }
 
 Node WaveBanner() {
