@@ -45,7 +45,7 @@ Node ItemCell(float side, std::string_view emptyIcon) {
 
     const Node content = Column({}, MarkedIcon(cell, isNamed ? 28 : 22).Grow());
     if (isNamed) content.Add(Mark(palette::kWhite).Size(kNameRoom.x, kNameRoom.y).Margin({-24, 0}).BIND(cell.textName));
-    const Node empty = Icon(emptyIcon, side * 0.6f).Tinted(palette::kLabel.WithAlpha(0.45f));
+    const Node empty = Icon(emptyIcon, side * 0.6f).Tinted(palette::kWhite.WithAlpha(0.85f));
 
     root.Add(QualityTile(side, Stack(empty.BIND(cell.imageBG),
                                      content.Add(TickBox(cell)).BIND(cell.gameObjectActived)))

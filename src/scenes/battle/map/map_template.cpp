@@ -67,8 +67,9 @@ Node MapTemplate() {
     auto& map = root.Attach<PerfabHomeMap>();
     GiveTemplates(map);
     BindClips(root, map);
+    const Node view = Stack(WorldView().Add(Field(map))).Height(2 * field_plan::kHalfHeight * kCanvasPerWorldUnit).AlignY(Align::kEnd);
     return root.Add(
-        Stack(WorldView().Add(Field(map)), MapSigns(map.hud), WaveBanner(), AwardPanel(map)).Margin(kCovered),
+        Stack(view, MapSigns(map.hud), WaveBanner(), AwardPanel(map)).Margin(kCovered),
         Solid(palette::kWell).Name(stage::kCurtain), Stack(DefeatBanner()).Margin(kCovered));
 }
 
