@@ -10,7 +10,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-TEST_F(Journey, EveryMapIsDrawnWholeAndItsAwardPanelCanBeClosed) {
+TEST_F(Journey, EveryMapHasItsPicturesFitsItsTextsAndEndsInAnAwardPanel) {
     std::vector<std::string> logged;
     const LogRedirect log([&logged](LogLevel, std::string_view line) { logged.emplace_back(line); });
     EditSave([](DataSave& save) {
@@ -18,7 +18,8 @@ TEST_F(Journey, EveryMapIsDrawnWholeAndItsAwardPanelCanBeClosed) {
         auto& roles = save.saveGameRole.listRoleBase;
         roles.clear();
         for (int kind = 1; kind <= 4; ++kind) {
-            roles.push_back(std::make_shared<SaveRoleBase>(SaveRoleBase{.kind = kind, .power_level = 100, .energy_level = 300}));
+            roles.push_back(std::make_shared<SaveRoleBase>(
+                SaveRoleBase{.kind = kind, .power_level = 100, .energy_level = 300}));
         }
     });
     Start();

@@ -11,8 +11,7 @@ namespace myriad {
 namespace {
 
 constexpr float kLeastNamedSide = 100;
-/// Holds the longest names on one line, even where that overhangs the frame a little.
-constexpr Vec2 kNameRoom{136, 24};
+constexpr float kNameHeight = 24;
 
 Node Mark(Color color) { return Overlay().TextSize(18).TextColor(color); }
 
@@ -31,7 +30,7 @@ Node MarkedIcon(PerfabPackageItem& cell, float markSide) {
 Node TickBox(PerfabPackageItem& cell) {
     return Stack(Icon("ui/check_off", 32), Icon("ui/check_on", 32).Hidden().BIND(cell.gameObjectSelected))
         .Pin(Align::kEnd, Align::kCentre)
-.At(0, -3)
+        .At(0, -3)
         .Hidden()
         .BIND(cell.gameObjectHand);
 }
@@ -44,8 +43,8 @@ Node ItemCell(float side, std::string_view emptyIcon) {
     const bool isNamed = side >= kLeastNamedSide;
 
     const Node content = Column({}, MarkedIcon(cell, isNamed ? 28 : 22).Grow());
-    if (isNamed) content.Add(Mark(palette::kWhite).Size(kNameRoom.x, kNameRoom.y).Margin({-24, 0}).BIND(cell.textName));
-    const Node empty = Icon(emptyIcon, side * 0.6f).Tinted(palette::kWhite.WithAlpha(0.85f));
+    if (isNamed) content.Add(Mark(palette::kWhite).Height(kNameHeight).Margin({-6, 0}).BIND(cell.textName));
+    const Node empty = Icon(emptyIcon, side * 0.6f);
 
     root.Add(QualityTile(side, Stack(empty.BIND(cell.imageBG),
                                      content.Add(TickBox(cell)).BIND(cell.gameObjectActived)))

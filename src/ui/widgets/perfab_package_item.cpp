@@ -40,7 +40,8 @@ void PerfabPackageItem::SetRoleItem(std::shared_ptr<RoleItem> item) {
 }
 
 void PerfabPackageItem::ShowItem(const RoleItem& item) {
-    if (textName) textName->SetText(item.name);
+    // A tier that follows the name has no room here; the Roman number stands for it.
+    if (textName) textName->SetText(item.name.substr(0, item.name.find("·")));
     const auto level = item.saveGameTool->level;
     ShowIfAny(*textLevel, level > 0 ? "+" + std::to_string(level) : "");
     ShowIfAny(*textLevelQuality, item.Tier() > 0 ? VTUtils::ConvertToRoman(item.Level()) : "");

@@ -45,23 +45,25 @@ Node Ribbon(Color color, Node content) {
     return Stack({.padding = {0, 18}}, band, content).Width(640).Pin(Align::kCentre, Align::kCentre).Hidden();
 }
 
-Node Headline(std::string_view text) { return Title(text).TextSize(44).Outlined(4); }
-
 }  // namespace
 
 Node MapSigns(MapHud& hud) {
     // The counters lie across the boss bar, and stay where they are without it.
-    const Node status = Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
+    const Node status =
+        Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
     return Column({.gap = 6, .padding = 10, .align = Align::kCentre}, LevelSign(hud), status).Pin();
 }
 
 Node WaveBanner() {
-    return Ribbon(Color::Hex(0x3a5be0), Headline("下一波来袭")).At(0, -110).Name(stage::kWaveBanner);
+    return Ribbon(Color::Hex(0x3a5be0), Title("下一波来袭"))
+        .Padding({0, 6})
+        .At(0, -215)
+        .Name(stage::kWaveBanner);
 }
 
 Node DefeatBanner() {
-    return Ribbon(Color::Hex(0xd92e45),
-                  Column({}, Headline("任务失败"), Overlay("提升队员等级或更换装备，再次出击")))
+    return Ribbon(Color::Hex(0xd92e45), Column({}, Title("任务失败").TextSize(44).Outlined(4),
+                                               Overlay("提升队员等级或更换装备，再次出击")))
         .Name(stage::kDefeatBanner);
 }
 

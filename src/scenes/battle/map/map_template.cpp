@@ -67,10 +67,11 @@ Node MapTemplate() {
     auto& map = root.Attach<PerfabHomeMap>();
     GiveTemplates(map);
     BindClips(root, map);
-    const Node view = Stack(WorldView().Add(Field(map))).Height(2 * field_plan::kHalfHeight * kCanvasPerWorldUnit).AlignY(Align::kEnd);
-    return root.Add(
-        Stack(view, MapSigns(map.hud), WaveBanner(), AwardPanel(map)).Margin(kCovered),
-        Solid(palette::kWell).Name(stage::kCurtain), Stack(DefeatBanner()).Margin(kCovered));
+    const Node view = Stack(WorldView().Add(Field(map)))
+                          .Height(2 * field_plan::kHalfHeight * kCanvasPerWorldUnit)
+                          .AlignY(Align::kEnd);
+    return root.Add(Stack(view, MapSigns(map.hud), WaveBanner(), AwardPanel(map)).Margin(kCovered),
+                    Solid(palette::kWell).Name(stage::kCurtain), Stack(DefeatBanner()).Margin(kCovered));
 }
 
 }  // namespace myriad
