@@ -9,8 +9,6 @@
 namespace myriad {
 namespace {
 
-std::int64_t ConversionRate() { return ConfigDescription::configCollection().configCollection.Conversion; }
-
 bool IsFinished(const RoleCollection& card) { return card.isExist() && !card.NextCollectionPrice(); }
 
 }  // namespace
@@ -28,6 +26,8 @@ CardRise RaiseCard(RoleCollection& card) {
     GameState().Calculate();
     return CardRise::kRaised;
 }
+
+std::int64_t ConversionRate() { return ConfigDescription::configCollection().configCollection.Conversion; }
 
 std::int64_t ConvertibleChips(const RoleCollection& card, std::int64_t most) {
     return ConversionRate() > 0 ? std::min(card.Chips() / ConversionRate(), most) : 0;

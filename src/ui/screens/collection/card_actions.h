@@ -13,6 +13,8 @@ enum class CardRise { kRefused, kFailed, kRaised };
 /// One attempt at the next star, which spends its chips even when it fails.
 CardRise RaiseCard(RoleCollection& card);
 
+/// The chips that buy one of another card.
+std::int64_t ConversionRate();
 /// The chips of another card that this one's would buy, up to `most`.
 std::int64_t ConvertibleChips(const RoleCollection& card, std::int64_t most);
 /// Trades chips of a card at its top level for up to `most` of `target`. Returns the chips gained.

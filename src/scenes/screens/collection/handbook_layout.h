@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/node.h"
+
+namespace myriad {
+
+/// A scrolling list of the monsters.
+Node HandbookPage();
+
+}  // namespace myriad
