@@ -6,16 +6,19 @@
 #include "scenes/battle/battle_view.h"
 #include "scenes/gifts/gift_layouts.h"
 #include "scenes/main_canvas/main_canvas_layouts.h"
+#include "scenes/screens/collection/collection_layouts.h"
 #include "scenes/screens/daily/daily_layouts.h"
 #include "scenes/screens/evolution/evolution_layout.h"
 #include "scenes/screens/headhunters/headhunters_layout.h"
 #include "scenes/screens/home/home_layout.h"
 #include "scenes/screens/menu/menu_layout.h"
+#include "scenes/screens/missions/missions_layout.h"
 #include "scenes/screens/package/package_layout.h"
 #include "scenes/widgets/common_widgets.h"
 #include "ui/gifts/get_gift_contorl.h"
 #include "ui/gifts/layer_storehouse_gifts.h"
 #include "ui/main_canvas/main_canvas_control.h"
+#include "ui/screens/collection/layer_collection_top.h"
 #include "ui/screens/headhunters/layer_headhunters.h"
 #include "ui/screens/home/layer_home.h"
 #include "ui/screens/menu/layer_menu.h"
@@ -43,7 +46,7 @@ Node GameScene() {
     const Node menu = MenuDialog().BIND(canvas.layerGameMenu);
     const Node topBar = TopBar(canvas);
     const ShortcutTargets boards{.signDay = SignDayDialog(),
-                                 .missions = ScreenRoot(),
+                                 .missions = MissionsDialog(),
                                  .homeVideo = HomeVideoDialog(),
                                  .moneyBoard = MoneyBoardDialog(),
                                  .essenceBoard = EssenceBoardDialog(),
@@ -57,7 +60,7 @@ Node GameScene() {
 
         PackageTab().BIND(canvas.layerPackageControl),
 
-        // collection tab
+        CollectionTab().BIND(canvas.layerCollection),
 
         // games tab
     });
@@ -66,6 +69,7 @@ Node GameScene() {
                 boards.storehouse);
     screens.Add(HeadhuntersDialog().BIND(canvas.layerHeadhunters),
                 StartPointDialog().BIND(canvas.layerNewStartMapPoint));
+    screens.Add(CollectionScreen().BIND(canvas.layerCollectionTop));
     screens.Add(AutoFlyDialog(canvas), menu);
     screens.Add(Stack().BIND(canvas.contentGame), GiftPopup().BIND(canvas.layerGiftContorl));
     screens.Add(Popups(canvas), RunnerLayer(canvas, topBar));

@@ -17,6 +17,10 @@ Node HelpButton(std::string key) {
     return IconButton(Tone::kBlue, "icons/help").Name("help").With<AskDescription>(std::move(key));
 }
 
+Node Emblem(std::string_view icon, Color light) {
+    return Stack(Glow(light.WithAlpha(0.55f), 220), Icon(icon, 128)).Height(150);
+}
+
 Node RoleHead(float side) {
     const Node root = Stack();
     auto& head = root.Attach<PerfabHeadView>();

@@ -9,6 +9,8 @@ namespace myriad {
 
 /// Opens the help page `key`; a window's `.tool`.
 Node HelpButton(std::string key);
+/// A large lit icon at the top of a dialog.
+Node Emblem(std::string_view icon, Color light);
 /// A `PerfabHeadView` that only shows.
 Node RoleHead(float side);
 /// A `PerfabHeadView` to be tapped, with the role's name, marked while the role is the captain.

@@ -12,6 +12,7 @@
 #include "ui/main_canvas/main_canvas_control.h"
 #include "ui/main_canvas/skill_panel.h"
 #include "ui/main_canvas/toast_queue.h"
+#include "ui/screens/collection/layer_collection_top.h"
 #include "ui/screens/headhunters/layer_headhunters.h"
 #include "ui/screens/home/layer_home.h"
 #include "ui/widgets/panel_description.h"
@@ -119,7 +120,10 @@ void MainCanvasControl::OpenGame(int code) {
 
 void MainCanvasControl::OpenNewMapPoint() { layerNewStartMapPoint->Show(); }
 
-void MainCanvasControl::OpenCollectionTop(int) {}
+void MainCanvasControl::OpenCollectionTop(int code) {
+    CloseAll();
+    layerCollectionTop->Open(code);
+}
 
 void MainCanvasControl::OpenHeadhunters(std::function<void(int)> callback) {
     layerHeadhunters->Open(std::move(callback));

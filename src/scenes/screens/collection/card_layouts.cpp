@@ -42,16 +42,17 @@ Node CardCell() {
     constexpr float kStar = 24;
     const Node root = Stack();
     auto& card = root.Attach<PerfabCollectionCard>();
-    const Node shade = Patch(palette::kWell.WithAlpha(0.55f), Icon("icons/lock", 48)).BIND(card.gameObjectUnlock);
+    const Node shade =
+        Patch(palette::kWell.WithAlpha(0.55f), Icon("icons/lock", 48)).BIND(card.gameObjectUnlock);
     const Node picture = Stack(CardPicture().BIND(card.icon), shade, RedPoint().BIND(card.gameObjectRed));
-    const Node stars = Stack(StarSlots(kStar, card.perfabStarLevel),
-                             RedStar(kStar, Overlay().TextSize(18).BIND(card.textStars)).BIND(card.gameObjectStartRed));
+    const Node stars =
+        Stack(StarSlots(kStar, card.perfabStarLevel),
+              RedStar(kStar, Overlay().TextSize(18).BIND(card.textStars)).BIND(card.gameObjectStartRed));
     const Node chips = ProgressBar(palette::kSky, 26).BIND(card.barChips).Width(140);
     chips.Add(Overlay().TextSize(18).BIND(card.textCount));
-    return root.Add(
-        Column({.gap = 2}, picture.AlignX(Align::kCentre), Value().Centred().BIND(card.textName),
-               Column({.gap = 3}, stars.Height(kStar), chips).BIND(card.gameObjectStar)),
-        Tappable(Stack()).BIND(card.buttonLook).OnTap(card, &PerfabCollectionCard::OnClick));
+    return root.Add(Column({.gap = 2}, picture.AlignX(Align::kCentre), Value().Centred().BIND(card.textName),
+                           Column({.gap = 3}, stars.Height(kStar), chips).BIND(card.gameObjectStar)),
+                    Tappable(Stack()).BIND(card.buttonLook).OnTap(card, &PerfabCollectionCard::OnClick));
 }
 
 Node ConversionTarget() {
@@ -66,20 +67,22 @@ Node ConversionWindow(LayerCollectionUpgrade& panel) {
     const auto multiplier = [&](Node tab) {
         return tab.BIND(panel.toggles).OnToggle(panel, &LayerCollectionUpgrade::OnEventToggle);
     };
-    const Node multipliers = TabStrip({multiplier(Tab("X1").On()), multiplier(Tab("X10")), multiplier(Tab("X100"))});
+    const Node multipliers =
+        TabStrip({multiplier(Tab("X1").On()), multiplier(Tab("X10")), multiplier(Tab("X100"))});
     const Node facts = Grid({.gap = 8, .columns = 2});
     for (int i = 0; i < 4; ++i) facts.Add(Value().BIND(panel.textRechargeDesc));
     const Node targets = Grid({.gap = 12, .columns = kCardsPerRow}).BIND(panel.contentChange);
 
     const Node root = ScreenRoot();
-    return root.Add(Dialog("藏品转换", {.onClose = Closes(root)},
-                           Column({.gap = 14}, multipliers, Well(facts).Padding({28, 14}),
-                                  Caption("点击想要的藏品，立即兑换它的碎片").Centred(),
-                                  Scroll(targets).MaxHeight(640))));
+    return root.Add(Dialog(
+        "藏品转换", {.onClose = Closes(root)},
+        Column({.gap = 14}, multipliers, Well(facts).Padding({28, 14}),
+               Caption("点击想要的藏品，立即兑换它的碎片").Centred(), Scroll(targets).MaxHeight(640))));
 }
 
 std::string ChestOffer() {
-    const auto* chest = ConfigDescription::configGameExplore().GameExploreConfig.indexTreasureChest(kCardChestKind);
+    const auto* chest =
+        ConfigDescription::configGameExplore().GameExploreConfig.indexTreasureChest(kCardChestKind);
     return Format("全部换成{0}", chest ? chest->name : "宝箱");
 }
 
@@ -95,8 +98,8 @@ Node CardActions(LayerCollectionUpgrade& panel) {
                       LayerCollectionUpgrade::kUpgrade)
                    .Margin({110, 0})
                    .BindAs(panel.button, "buttonRaise"),
-               action(Tone::kBlue, ButtonLabel().BIND(panel.textChange), ButtonLabel().BIND(panel.textConversion),
-                      LayerCollectionUpgrade::kOpenConversion)
+               action(Tone::kBlue, ButtonLabel().BIND(panel.textChange),
+                      ButtonLabel().BIND(panel.textConversion), LayerCollectionUpgrade::kOpenConversion)
                    .BIND(panel.buttonChange),
                action(Tone::kGold, ButtonLabel("兑换宝箱"), ButtonLabel(ChestOffer()),
                       LayerCollectionUpgrade::kToChests)
@@ -114,7 +117,10 @@ Node CardGroupRow() {
         Row({.gap = 12}, Heading().Grow().BIND(group.textName),
             Value().TextSize(20).TextColor(palette::kMoney).RightAligned().BIND(group.textNameStar), arrow);
     return root.Add(
-        Tappable(Card(heading).Padding({20, 6})).MinHeight(76).Name("fold").OnTap(group, &PerfabCollectionGroup::OnClick),
+        Tappable(Card(heading).Padding({20, 6}))
+            .MinHeight(76)
+            .Name("fold")
+            .OnTap(group, &PerfabCollectionGroup::OnClick),
         Grid({.gap = 14, .padding = {8, 4, 8, 12}, .columns = kCardsPerRow}).BIND(group.contentScroll));
 }
 
@@ -122,7 +128,8 @@ Node CardDialog() {
     constexpr float kStar = 44;
     const Node root = ScreenRoot();
     auto& panel = root.Attach<LayerCollectionUpgrade>();
-    const Node picture = Stack(Glow(palette::kEssence.WithAlpha(0.5f), 360), CardPicture(1.7f).BIND(panel.icon));
+    const Node picture =
+        Stack(Glow(palette::kEssence.WithAlpha(0.5f), 360), CardPicture(1.7f).BIND(panel.icon));
     const Node stars = Stack(StarSlots(kStar, panel.aryfabStarLevels),
                              RedStar(kStar, Title().BIND(panel.textStars)).BIND(panel.gameObjectRedStar));
     return root.Add(Dialog(Title().BIND(panel.textName), {.onClose = Closes(root), .width = 600},

@@ -19,6 +19,8 @@
 namespace myriad {
 namespace {
 
+constexpr int kCollectionTab = 3;
+
 /// Three pictures in a fan before a light, the middle one on top.
 Node Showcase(Color light, Node left, Node middle, Node right) {
     constexpr float kSpread = 76;
@@ -29,8 +31,8 @@ Node Showcase(Color light, Node left, Node middle, Node right) {
 }
 
 Node Entrance(Node showcase, std::string_view title, std::string_view line, Node count) {
-    const Node words = Column({.gap = 10}, Heading(title).TextSize(36),
-                              Caption(line).TextSize(22).Wrapped(), count);
+    const Node words =
+        Column({.gap = 10}, Heading(title).TextSize(36), Caption(line).TextSize(22).Wrapped(), count);
     return Tappable(Card(Row({.gap = 16}, showcase, words.Grow(), Icon("icons/arrow_right", 44)))).Grow();
 }
 
@@ -87,45 +89,49 @@ Node PageTab(LayerCollectionTop& screen, std::string_view text, LayerCollectionT
 Node CollectionTab() {
     const Node root = ScreenRoot();
     auto& tab = root.Attach<LayerCollection>();
-    const Node achievements = Entrance(
-        Showcase(palette::kMoney, Icon("icons/star", 84), Icon("icons/trophy", 140), Icon("icons/essence", 84)),
-        "成就", "达成目标，领取精华和装备", Count("icons/trophy", Value().BIND(tab.textAchievement)));
+    const Node achievements = Entrance(Showcase(palette::kMoney, Icon("icons/star", 84),
+                                                Icon("icons/trophy", 140), Icon("icons/essence", 84)),
+                                       "成就", "达成目标，领取精华和装备",
+                                       Count("icons/trophy", Value().BIND(tab.textAchievement)));
     const Node cards =
-        Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f), Picture("cards/dragon_fang"),
-                          Picture("cards/sign_05").Scaled(0.9f)),
+        Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f),
+                          Picture("cards/dragon_fang"), Picture("cards/sign_05").Scaled(0.9f)),
                  "藏品", "收集并升星，加成永久生效", Count("icons/chip", Value().BIND(tab.textCollection)));
-    const Node handbook = Entrance(Showcase(palette::kSky, Icon("portraits/tree", 124), Icon("portraits/fire_boss", 180),
-                                            Icon("portraits/starfish", 124)),
-                                   "图鉴", "认识远航途中遇到的怪物", Stack());
+    const Node handbook =
+        Entrance(Showcase(palette::kSky, Icon("portraits/tree", 124), Icon("portraits/fire_boss", 180),
+                          Icon("portraits/starfish", 124)),
+                 "图鉴", "认识远航途中遇到的怪物", Stack());
     const auto leading = [&](Node entrance, std::string_view name, LayerCollectionTop::Code page) {
         return entrance.Name(name).OnTap(tab, &LayerCollection::OnClick, page);
     };
     achievements.Add(RedPoint().BIND(tab.redPointAchievement));
     cards.Add(RedPoint().BIND(tab.redPointCollection));
-    return root.Add(Page("远航收藏", {.onClose = BackToHome, .tool = HelpButton("藏品说明")},
-                         Column({.gap = 14},
-                                leading(achievements, "open.achievements", LayerCollectionTop::kAchievements),
-                                leading(cards, "open.cards", LayerCollectionTop::kCards),
-                                leading(handbook, "open.handbook", LayerCollectionTop::kHandbook))));
+    return root.Add(Page(
+        "远航收藏", {.onClose = BackToHome, .tool = HelpButton("藏品说明")},
+        Column({.gap = 14}, leading(achievements, "open.achievements", LayerCollectionTop::kAchievements),
+               leading(cards, "open.cards", LayerCollectionTop::kCards),
+               leading(handbook, "open.handbook", LayerCollectionTop::kHandbook))));
 }
 
 Node CollectionScreen() {
     const Node root = ScreenRoot();
     auto& screen = root.Attach<LayerCollectionTop>();
     const Node tabs = TabStrip({
-        PageTab(screen, "成就", LayerCollectionTop::kAchievements).Add(RedPoint().BIND(screen.redPointAchievement)),
+        PageTab(screen, "成就", LayerCollectionTop::kAchievements)
+            .Add(RedPoint().BIND(screen.redPointAchievement)),
         PageTab(screen, "藏品", LayerCollectionTop::kCards).Add(RedPoint().BIND(screen.redPointCollection)),
         PageTab(screen, "图鉴", LayerCollectionTop::kHandbook),
     });
-    const Node pages = Stack().Adopt({AchievementPage(screen).BIND(screen.pages),
-                                      CardPage(screen).BIND(screen.pages), HandbookPage().BIND(screen.pages)});
+    const Node pages =
+        Stack().Adopt({AchievementPage(screen).BIND(screen.pages), CardPage(screen).BIND(screen.pages),
+                       HandbookPage().BIND(screen.pages)});
     const auto backToTab = [screen = Ref(screen)] {
         screen->OnClick(LayerCollectionTop::kClose);
-        MainCanvasControl::Instance()->ShowCollection();
+        MainCanvasControl::Instance()->toggle[kCollectionTab]->SetOn(true);
     };
-    return root.Add(
-        Dialog("远航收藏", {.onClose = backToTab, .width = 704, .tall = true}, Column({.gap = 12}, tabs, pages.Grow())),
-        CardDialog().BIND(screen.layerCollectionUpgrade));
+    return root.Add(Dialog("远航收藏", {.onClose = backToTab, .width = 704, .tall = true},
+                           Column({.gap = 12}, tabs, pages.Grow())),
+                    CardDialog().BIND(screen.layerCollectionUpgrade));
 }
 
 }  // namespace myriad

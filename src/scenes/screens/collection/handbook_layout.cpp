@@ -40,8 +40,9 @@ Node EntryCard(const Entry& entry) {
     const Node portrait = Well(Stack(Glow(entry.rank.color.WithAlpha(0.6f), 140), Picture(entry.portrait)));
     const Node title = Row({.gap = 12}, Heading(entry.name).TextSize(28),
                            Patch(entry.rank.color, Value(entry.rank.name).TextSize(20)).Height(34));
-    return Card(Row({.gap = 18}, portrait.Padding(4).Size(148),
-                    Column({.gap = 8}, title, Body(entry.line).TextSize(22).TextColor(palette::kLabel)).Grow()));
+    return Card(
+        Row({.gap = 18}, portrait.Padding(4).Size(148),
+            Column({.gap = 8}, title, Body(entry.line).TextSize(22).TextColor(palette::kLabel)).Grow()));
 }
 
 }  // namespace

@@ -15,10 +15,6 @@
 namespace myriad {
 namespace {
 
-Node Emblem(std::string_view icon, Color light) {
-    return Stack(Glow(light.WithAlpha(0.55f), 220), Icon(icon, 128)).Height(150);
-}
-
 Node MainAction(Node button) { return button.Size(340, 76); }
 
 Node BuffCard(const ConfigBufferItem& buff) {

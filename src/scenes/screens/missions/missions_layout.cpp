@@ -39,7 +39,8 @@ Node MissionRow() {
 
 Node DayAward(LayerMissionControl& screen) {
     const Node gift = Stack(Glow(palette::kMoney.WithAlpha(0.5f), 130), Icon("icons/gift", 76)).Size(84);
-    const Node facts = Column({}, Heading().TextSize(24).BIND(screen.txtMissionDay), Caption("全部完成可领取"));
+    const Node facts =
+        Column({}, Heading().TextSize(24).BIND(screen.txtMissionDay), Caption("全部完成可领取"));
     const Node claim = ToneButton(Tone::kGold, ButtonLabel().BIND(screen.txtButtonAward))
                            .Width(kClaimWidth)
                            .BIND(screen.buttonAward)
@@ -49,8 +50,8 @@ Node DayAward(LayerMissionControl& screen) {
 }
 
 Node RefreshButtons(LayerMissionControl& screen) {
-    const Node face =
-        Row({.gap = 8, .justify = Align::kCentre}, Icon("icons/refresh", 38), ButtonLabel().BIND(screen.textButton));
+    const Node face = Row({.gap = 8, .justify = Align::kCentre}, Icon("icons/refresh", 38),
+                          ButtonLabel().BIND(screen.textButton));
     return Row({.gap = 16},
                VideoButton("增加刷新次数")
                    .Height(76)
@@ -70,12 +71,12 @@ Node AwardDialog() {
     const auto choice = [&](Node button, LayerMissionAwardOpen::Code code) {
         return button.Height(76).Grow().OnTap(dialog, &LayerMissionAwardOpen::OnClick, code);
     };
-    return root.Add(Dialog(
-        "任务奖励", {.onClose = Closes(root), .width = 560},
-        Column({.gap = 18}, Emblem("icons/gift", palette::kMoney),
-               Well(Heading().TextColor(palette::kMoney).Centred().BIND(dialog.text)).Padding(18),
-               Row({.gap = 16}, choice(BlueButton("直接领取"), LayerMissionAwardOpen::kPlain),
-                   choice(VideoButton("三倍领取"), LayerMissionAwardOpen::kVideo)))));
+    return root.Add(
+        Dialog("任务奖励", {.onClose = Closes(root), .width = 560},
+               Column({.gap = 18}, Emblem("icons/gift", palette::kMoney),
+                      Well(Heading().TextColor(palette::kMoney).Centred().BIND(dialog.text)).Padding(18),
+                      Row({.gap = 16}, choice(BlueButton("直接领取"), LayerMissionAwardOpen::kPlain),
+                          choice(VideoButton("三倍领取"), LayerMissionAwardOpen::kVideo)))));
 }
 
 }  // namespace
@@ -84,13 +85,15 @@ Node MissionsDialog() {
     const Node root = ScreenRoot();
     auto& screen = root.Attach<LayerMissionControl>();
     screen.perfabMissionItem = MissionRow;
-    const Node list = Column({.gap = 8},
-                             EmptyNote("icons/missions", "点击“刷新”，领取今天的任务").Height(320).BIND(screen.emptyNote))
-                          .BIND(screen.contentScrollView);
-    return root.Add(Dialog("每日任务", {.onClose = Closes(root), .tool = HelpButton("任务说明"), .width = 696},
-                           Column({.gap = 14}, Scroll(list).Grow(), DayAward(screen),
-                                  Value().Centred().BIND(screen.textCircleMission), RefreshButtons(screen))),
-                    AwardDialog().BIND(screen.layerMissionAwardOpen));
+    const Node list =
+        Column({.gap = 8},
+               EmptyNote("icons/missions", "点击“刷新”，领取今天的任务").Height(320).BIND(screen.emptyNote))
+            .BIND(screen.contentScrollView);
+    return root.Add(
+        Dialog("每日任务", {.onClose = Closes(root), .tool = HelpButton("任务说明"), .width = 696},
+               Column({.gap = 14}, Scroll(list).Grow(), DayAward(screen),
+                      Value().Centred().BIND(screen.textCircleMission), RefreshButtons(screen))),
+        AwardDialog().BIND(screen.layerMissionAwardOpen));
 }
 
 }  // namespace myriad

@@ -22,7 +22,8 @@ enum class Standing { kClaimable, kUnderWay, kFinished };
 
 Standing StandingOf(const Ref<PerfabAchievement>& row) {
     if (row->CanUp()) return Standing::kClaimable;
-    return row->roleAchievementGroup->EndRoleAchievementItem()->own ? Standing::kFinished : Standing::kUnderWay;
+    return row->roleAchievementGroup->EndRoleAchievementItem()->own ? Standing::kFinished
+                                                                    : Standing::kUnderWay;
 }
 
 }  // namespace

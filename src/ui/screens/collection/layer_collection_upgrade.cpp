@@ -77,8 +77,8 @@ void LayerCollectionUpgrade::OnFrame() {
     const std::int64_t gained = ConvertibleChips(*roleCollection, valueDouble);
     textRechargeDesc[0]->SetText(Format("兑换倍数:{0}", valueDouble));
     textRechargeDesc[1]->SetText(Format("兑换数量:{0}", gained));
-    textRechargeDesc[2]->SetText(
-        Format(gained < 1 ? "需要碎片:<color=red>{0}<color=red>" : "需要碎片:{0}", gained * ConversionRate()));
+    textRechargeDesc[2]->SetText(Format(gained < 1 ? "需要碎片:<color=red>{0}<color=red>" : "需要碎片:{0}",
+                                        gained * ConversionRate()));
     textRechargeDesc[3]->SetText(Format("剩余碎片:{0}", roleCollection->Chips()));
 }
 
@@ -100,8 +100,8 @@ void LayerCollectionUpgrade::OnClick(int code) {
 void LayerCollectionUpgrade::Upgrade() {
     const CardRise result = RaiseCard(*roleCollection);
     if (result == CardRise::kRefused) return;
-    MainCanvasControl::IPopText(
-        Format(result == CardRise::kRaised ? "藏品[{0}]升级成功!" : "藏品[{0}]升级失败!", roleCollection->Key()));
+    MainCanvasControl::IPopText(Format(
+        result == CardRise::kRaised ? "藏品[{0}]升级成功!" : "藏品[{0}]升级失败!", roleCollection->Key()));
     ReportChange(kChanged);
 }
 
@@ -117,7 +117,9 @@ void LayerCollectionUpgrade::OpenConversion() {
         PerfabCollectionChange& target = perfabCollectionChange.Create(*contentChange);
         target.icon->SetSprite(row.icon);
         target.textName->SetText(row.name);
-        target.callback = [self = Ref(*this), name = row.name](PerfabCollectionChange&) { self->Convert(name); };
+        target.callback = [self = Ref(*this), name = row.name](PerfabCollectionChange&) {
+            self->Convert(name);
+        };
         ListCollectionChange.push_back(target);
     }
 }

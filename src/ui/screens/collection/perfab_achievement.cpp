@@ -61,7 +61,8 @@ void PerfabAchievement::Reload() {
     textInfo->SetText(step.info);
     objOver->SetShown(roleAchievementItem->own);
     objSlider->SetShown(!roleAchievementItem->own);
-    textbutton->SetText(GivesItem(step) ? Format("[{0}]", step.big_value) : Format("<sprite=1>+{0}", step.score));
+    textbutton->SetText(GivesItem(step) ? Format("[{0}]", step.big_value)
+                                        : Format("<sprite=1>+{0}", step.score));
     shownProgress.reset();
     OnFrame();
 }

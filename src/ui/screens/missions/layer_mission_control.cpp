@@ -64,7 +64,8 @@ void LayerMissionControl::Reload() {
 void LayerMissionControl::ShowDayAward() {
     const SaveMission& missions = Missions();
     ShowClaimState(*buttonAward, *txtButtonAward, missions.isAward, missions.isComplete());
-    txtMissionDay->SetText(Format("今日任务:{0}/{1}", missions.countComplete(), missions.listMissions.size()));
+    txtMissionDay->SetText(
+        Format("今日任务:{0}/{1}", missions.countComplete(), missions.listMissions.size()));
 }
 
 void LayerMissionControl::ShowRefreshState() {
@@ -76,7 +77,8 @@ void LayerMissionControl::ShowRefreshState() {
     textCircleMission->SetText(DescribeRefreshes());
 
     const std::int64_t price = ConfigDescription::configCollection().configMission.moneyLock;
-    textButton->SetText(button->IsInteractable() && LockedPlace() ? Format("刷新<sprite=1>{0}", price) : "刷新");
+    textButton->SetText(button->IsInteractable() && LockedPlace() ? Format("刷新<sprite=1>{0}", price)
+                                                                  : "刷新");
 }
 
 std::optional<std::size_t> LayerMissionControl::LockedPlace() const {
