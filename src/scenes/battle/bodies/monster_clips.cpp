@@ -17,7 +17,8 @@ using namespace limb;
 using Monster = HomeLodeBase;
 
 constexpr char kStatus[] = "status";
-constexpr Color kHurt = Color::Hex(0xff5a5a);
+constexpr Color kStung = Color::Hex(0xffa8a8);
+constexpr Color kFury = Color::Hex(0xff5a5a);
 
 enum class Stature { kCommon, kBoss };
 
@@ -64,7 +65,7 @@ Clip Revive() {
                          {0.8f, {1.15f, 0.5f}},
                          {kRisen, {1, 1}, Ease::kOutBack}})
         .Tint(kLook,
-              {{0.3f, Color::Hex(0x555b78)}, {0.7f, Color::Hex(0x555b78)}, {kRisen, kHurt}, {1.5f, Color{}}})
+              {{0.3f, Color::Hex(0x555b78)}, {0.7f, Color::Hex(0x555b78)}, {kRisen, kFury}, {1.5f, Color{}}})
         .Event(kRisen, MonsterCode::kRevived)
         .Event(1.5f, MonsterCode::kReviveOver);
 }
@@ -83,7 +84,7 @@ Clip Flinch() {
 Clip Pop(float burst, float seconds) {
     return Clip(seconds)
         .Scale(kLook, {{burst - 0.1f, 1}, {burst, 1.25f, Ease::kOut}, {burst + 0.08f, 0, Ease::kIn}})
-        .Tint(kLook, {{burst, kHurt}})
+        .Tint(kLook, {{burst, kStung}})
         .Show(kDeathCloud, {{burst, true}})
         .Event(seconds, MonsterCode::kAward)
         .Event(seconds, MonsterCode::kDeathOver);
@@ -146,7 +147,7 @@ AnimatorControllerPtr MonsterStates(MonsterAvatar avatar) {
 
     states.NextLayer();
     states.State("plain");
-    states.State("color", Clip(0.16f).Tint(kFigure, {{0, Color::Hex(0xffa8a8)}, {0.16f, Color{}, Ease::kIn}}))
+    states.State("color", Clip(0.16f).Tint(kFigure, {{0, kStung}, {0.16f, Color{}, Ease::kIn}}))
         .Then("plain");
     states
         .State("anger",
