@@ -40,16 +40,16 @@ protected:
         WatchVideo(button);
         Tap("#close");
     }
-    DataSave SaveOnDisk() { return GameState().store.Load().value(); }
+    DataSave SaveOnDisk() { return GameState().store.Load().tree; }
     SilentAudioDevice& Speakers() { return *static_cast<SilentAudioDevice*>(AudioDevice::Instance()); }
 };
 
 TEST_F(MainScreen, ANewPlayerEarnsALevelAndKeepsIt) {
     Start();
     EXPECT_EQ(Save().userid.size(), 32u);
-    Tap("#look");
+    Tap("#roleCard");
     EXPECT_FALSE(CanTap("#buttonRemoveRole"));
-    WaitUntil([] { return GameState().money() >= GameState().Captain()->PowerPrice(); });
+    WaitUntil([this] { return static_cast<bool>(CanTap("#textRoleInfoUpgrade[0]")); });
     const BigInteger attack = GameState().Captain()->RoleAttack();
     const BigInteger price = GameState().Captain()->PowerPrice();
     Tap("#textRoleInfoUpgrade[0]");
@@ -64,7 +64,7 @@ TEST_F(MainScreen, AStepOfTenStopsAtTheHighestLevel) {
     EditTables([](ConfigDescription& tables) { tables.homeConfig.configRoleData.power_level_max = 14; });
     EditSave([](DataSave& save) { save.saveGameBase.money = 1'000'000'000; });
     Start();
-    Tap("#look");
+    Tap("#roleCard");
     Tap("#step");
     Tap("#textRoleInfoUpgrade[1]");
     EXPECT_EQ(GameState().Captain()->EnergyLevel(), 10);
@@ -80,8 +80,11 @@ TEST_F(MainScreen, ADismissedRoleLeavesTheTeamAndTheFight) {
                                           std::make_shared<SaveRoleBase>(SaveRoleBase{.kind = 2})};
     });
     Start();
-    WaitUntil([] { return std::ranges::all_of(GameState().listRoleData, [](auto& role) { return role->perfabHomeRole != nullptr; }); });
-    Tap("#look");
+    WaitUntil([] {
+        return std::ranges::all_of(GameState().listRoleData,
+                                   [](auto& role) { return role->perfabHomeRole != nullptr; });
+    });
+    Tap("#roleCard");
     const RoleDataPtr role = MainCanvasControl::Instance()->layerHome->roleDataSelect;
     Tap("#buttonRemoveRole");
     Tap("取消");

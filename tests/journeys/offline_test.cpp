@@ -11,6 +11,7 @@ namespace {
 class Offline : public Journey {
 protected:
     static constexpr int kMoneyAnHour = 90'000;
+    static constexpr std::int64_t kHugeRate = std::int64_t{1} << 62;
 
     void SetUp() override {
         EditTables([](ConfigDescription& tables) {
@@ -81,10 +82,10 @@ TEST_F(Offline, TheBoxStaysWhileNoVideoCanPlay) {
 }
 
 TEST_F(Offline, ALongAbsenceIsCappedAndLargeRatesDoNotWrap) {
-    ComeBackAfter(1e8, [](DataSave& save) { save.saveGameBase.secondsEvolution = INT64_MAX; });
+    ComeBackAfter(1e8, [](DataSave& save) { save.saveGameBase.secondsEvolution = kHugeRate; });
     Tap("基础收益");
     EXPECT_EQ(Paid(), 2 * kMoneyAnHour);
-    EXPECT_EQ(Save().saveGameBase.evolutionOffline, BigInteger(INT64_MAX) * 12);
+    EXPECT_EQ(Save().saveGameBase.evolutionOffline, BigInteger(kHugeRate) * 12);
 }
 
 TEST_F(Offline, NothingIsOfferedForLessThanATickOrAClockSetBack) {

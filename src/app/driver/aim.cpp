@@ -43,7 +43,7 @@ void MatchTargetAround(const Object& object, std::vector<Match>& matches) {
 std::vector<Match> MatchName(const std::vector<Object*>& objects, std::string_view name) {
     std::vector<Match> matches;
     for (const Object* object : objects) {
-        if (name.empty() || object->name != name) continue;
+        if (name.empty() || object->name != name || object->GetBox() == nullptr) continue;
         if (PointerTarget* target = TargetWithin(*object)) {
             matches.push_back({target, &target->GetBox()});
         } else {

@@ -17,7 +17,7 @@ public:
     void SetColor(Color color);
 
 private:
-    static constexpr Color kEmptyColor = Color::Hex(0x3b4c8f);
+    static constexpr Color kEmptyColor = Color::Hex(0x111a42);
 
     void OnWake() override;
     void OnDrawState(DrawState&) override;

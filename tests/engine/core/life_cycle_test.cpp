@@ -153,7 +153,8 @@ TEST(AppServices, OpensOnlyWebAddresses) {
     engine.services.browser = [](const std::string&) { return true; };
     const LogRedirect quiet([](LogLevel, std::string_view) {});
     EXPECT_TRUE(engine.services.OpenUrl("https://example.org/a?b=1&c"));
-    for (const char* address : {"", "file:///etc/passwd", "--help", "javascript:x", "https://a b", "http://a\nb"}) {
+    for (const char* address :
+         {"", "file:///etc/passwd", "--help", "javascript:x", "https://a b", "http://a\nb"}) {
         EXPECT_FALSE(engine.services.OpenUrl(address)) << address;
     }
 }

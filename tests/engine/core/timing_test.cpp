@@ -62,8 +62,8 @@ TEST_F(Timing, EachWaitLastsByItsOwnClock) {
     Time::SetScale(2);
     const RoutineId script = stepper.StartRoutine(stepper.Script());
     EXPECT_THAT(stepper.journal, ElementsAre("begun"));
-    for (const auto& [frames, last] : {std::pair{1, "frame"}, {3, "frame"}, {1, "scaled"}, {7, "scaled"},
-                                       {1, "real"}, {20, "real"}}) {
+    for (const auto& [frames, last] :
+         {std::pair{1, "frame"}, {3, "frame"}, {1, "scaled"}, {7, "scaled"}, {1, "real"}, {20, "real"}}) {
         Frames(frames);
         EXPECT_EQ(stepper.journal.back(), last);
     }

@@ -35,12 +35,13 @@ Node RoleCard() {
     for (const char* slot : {"icons/slot_weapon", "icons/slot_armor", "icons/slot_ring"}) {
         row.Add(ItemCell(80, slot).BIND(card.listPackageItem));
     }
-    return root.Add(Card(row).Padding({12, 0}),
-                    Tappable(Stack()).Name("look").OnTap(card, &UpdateControl::OnClick, UpdateControl::kLook),
-                    Tappable(Selection().Margin(0))
-                        .OnTap(card, &UpdateControl::OnClick, UpdateControl::kUnlook)
-                        .Hidden()
-                        .BIND(card.buttonUnLook));
+    return root.Add(
+        Card(row).Padding({12, 0}),
+        Tappable(Stack()).Name("roleCard").OnTap(card, &UpdateControl::OnClick, UpdateControl::kLook),
+        Tappable(Selection().Margin(0))
+            .OnTap(card, &UpdateControl::OnClick, UpdateControl::kUnlook)
+            .Hidden()
+            .BIND(card.buttonUnLook));
 }
 
 Node HireCard() {
