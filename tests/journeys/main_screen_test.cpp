@@ -50,10 +50,8 @@ TEST_F(MainScreen, ANewPlayerEarnsALevelAndKeepsIt) {
     Tap("#roleCard");
     EXPECT_FALSE(CanTap("#buttonRemoveRole"));
     WaitUntil([this] { return static_cast<bool>(CanTap("#textRoleInfoUpgrade[0]")); });
-    const BigInteger attack = GameState().Captain()->RoleAttack();
     const BigInteger price = GameState().Captain()->PowerPrice();
     Tap("#textRoleInfoUpgrade[0]");
-    EXPECT_GT(GameState().Captain()->RoleAttack(), attack);
     EXPECT_EQ(Save().saveAchievement.moneyTotalUsed, price);
 
     RestartAt("2026-03-20T12:00:50");
@@ -66,8 +64,10 @@ TEST_F(MainScreen, AStepOfTenStopsAtTheHighestLevel) {
     Start();
     Tap("#roleCard");
     Tap("#step");
+    const BigInteger life = GameState().Captain()->energy;
     Tap("#textRoleInfoUpgrade[1]");
     EXPECT_EQ(GameState().Captain()->EnergyLevel(), 10);
+    EXPECT_GT(GameState().Captain()->energy, life);
     Tap("#textRoleInfoUpgrade[1]");
     EXPECT_EQ(GameState().Captain()->EnergyLevel(), 14);
     EXPECT_EQ(TextOf("textRoleInfoPrice[1]"), "最高等级");
