@@ -37,22 +37,19 @@ Node CandidateCard() {
     return root.Add(Card(Row({.gap = 18}, head, facts.Grow(), actions.Width(160))));
 }
 
-Node Threshold(std::string_view label, Ref<Slider>& slider, Node value) {
-    const Node bar = SliderBar().Grow();
-    slider = bar.Get<Slider>();
-    slider->wholeNumbers = true;
-    return Row({.gap = 8}, Caption(label), bar, value.RightAligned().Width(72));
+Node Threshold(std::string_view label, Node slider, Node value, std::function<void(float)> onChange) {
+    slider.Get<Slider>().wholeNumbers = true;
+    slider.Get<Slider>().onChange.Add(std::move(onChange));
+    return Row({.gap = 8}, Caption(label), slider.Grow(), value.RightAligned().Width(72));
 }
 
 Node Thresholds() {
     const Node root = Column({});
     auto& setting = root.Attach<LayerHeadhunterSetting>();
-    root.Add(Threshold("最低星级", setting.sliderStar, Value().BIND(setting.textStar)).Name("sliderStar"),
-             Threshold("最低品质", setting.sliderQuality, Value().BIND(setting.textQuality))
-                 .Name("sliderQuality"));
-    setting.sliderStar->onChange.Add(Bound(setting, &LayerHeadhunterSetting::OnSliderStarChange));
-    setting.sliderQuality->onChange.Add(Bound(setting, &LayerHeadhunterSetting::OnSliderQualityChange));
-    return root;
+    return root.Add(Threshold("最低星级", SliderBar().BIND(setting.sliderStar), Value().BIND(setting.textStar),
+                              Bound(setting, &LayerHeadhunterSetting::OnSliderStarChange)),
+                    Threshold("最低品质", SliderBar().BIND(setting.sliderQuality), Value().BIND(setting.textQuality),
+                              Bound(setting, &LayerHeadhunterSetting::OnSliderQualityChange)));
 }
 
 Node Filter(LayerHeadhunters& screen) {

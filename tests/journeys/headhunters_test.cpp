@@ -1,0 +1,128 @@
+#include "journeys/team_journey.h"
+#include "ui/screens/headhunters/hiring.h"
+
+namespace myriad {
+namespace {
+
+/// A team of two at most. The day's searches cost 100, 150, 200 and so on.
+class HeadhuntersJourney : public TeamJourney {
+protected:
+    HeadhuntersJourney() {
+        EditTables([](ConfigDescription& tables) {
+            ConfigRoleData& roles = tables.homeConfig.configRoleData;
+            roles.initRoleCount = 2;
+            roles.moneyHire = 100;
+            roles.moneyHireAdd = 50;
+            roles.moneyHireMax = 0;
+        });
+    }
+
+    void OpenWith(const BigInteger& essence) {
+        StartAtPeace();
+        SetEssence(essence);
+        Tap("#buttonHire");
+    }
+
+    /// Taps a slider at a share of its width.
+    void Slide(const char* name, float share) {
+        Wait(0.2);
+        const Rect area = std::ranges::find(See().controls, name, &SeenControl::name)->rect;
+        Game().Tap(area.Min() + area.Size() * Vec2{share, 0.5f});
+    }
+    int Searches() { return Save().saveNewRole.countHire; }
+};
+
+TEST_F(HeadhuntersJourney, AHireJoinsTheFightUntilTheTeamIsFull) {
+    Grant(emEvolutionHomeClass::EHC_Honters_Amount, 2);
+    Start();
+    Tap("#buttonHire");
+    const auto offers = OfferedCandidates();
+    ASSERT_EQ(offers.size(), 3);
+
+    Tap("雇佣");
+    EXPECT_TRUE(Sees("已雇佣"));
+    EXPECT_TRUE(Sees("队员人数(2/2)"));
+    WaitUntil([] { return static_cast<bool>(GameState().listRoleData.at(1)->perfabHomeRole); }, 5);
+    Tap("雇佣");
+    EXPECT_TRUE(Toasts("队伍人员达到上限!"));
+    EXPECT_FALSE(offers[1]->isUsed);
+
+    RestartAt("2026-03-20T12:01:00");
+    ASSERT_EQ(Save().saveGameRole.listRoleBase.size(), 2);
+    EXPECT_EQ(Save().saveGameRole.listRoleBase[1]->DoubleValue, offers[0]->DoubleValue);
+    EXPECT_TRUE(OfferedCandidates().at(0)->isUsed);
+}
+
+TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDayAndAskBeforeDroppingAMatch) {
+    OpenWith(300);
+    const auto first = OfferedCandidates();
+    Tap("#buttonBuy");
+    Tap("取消");
+    EXPECT_EQ(OfferedCandidates(), first);
+    Tap("#buttonBuy");
+    Tap("确定");
+    EXPECT_NE(OfferedCandidates(), first);
+
+    // A hired candidate is no match, so nothing is asked.
+    Tap("雇佣");
+    Tap("#buttonBuy");
+    EXPECT_EQ(Essence(), 50);
+    EXPECT_FALSE(CanTap("#buttonBuy"));
+
+    Game().Quit();
+    EditSave([](DataSave& save) { save.time = 0; });
+    RestartAt("2026-03-21T00:10:00");
+    Tap("#buttonHire");
+    EXPECT_TRUE(Sees("搜寻 100"));
+}
+
+TEST_F(HeadhuntersJourney, TheAutomaticRefreshStopsAtTheWantedKind) {
+    OpenWith(1'000'000);
+    for (const char* kind : {"#toggleHunters[0]", "#toggleHunters[1]", "#toggleHunters[3]"}) Tap(kind);
+    OfferedCandidates()[0]->kind = 3;
+    Tap("自动刷新");
+    Tap("#buttonBuy");
+    Wait(2);
+    EXPECT_TRUE(Toasts("找到合适的候选队员"));
+    EXPECT_EQ(OfferedCandidates()[0]->kind, 3);
+    const int searches = Searches();
+    EXPECT_GE(searches, 1);
+    EXPECT_EQ(Essence(), 1'000'000 - 100 * searches - 25 * searches * (searches - 1));
+}
+
+TEST_F(HeadhuntersJourney, AHopelessRefreshEndsByHandOrWithTheEssence) {
+    OpenWith(1'000'000);
+    Slide("sliderStar", 0.99f);
+    const auto startRefresh = [this] {
+        Tap("自动刷新");
+        Tap("#buttonBuy");
+    };
+    const std::pair<const char*, const char*> stops[] = {
+        {"#buttonBuy", "自动刷新已停止"}, {"#toggleHunters[0]", "修改了设定"}, {"自动刷新", ""}};
+    for (const auto& [control, toast] : stops) {
+        startRefresh();
+        Tap(control);
+        const int searches = Searches();
+        EXPECT_TRUE(Toasts(toast));
+        EXPECT_EQ(Searches(), searches) << control;
+    }
+
+    startRefresh();
+    Wait(5);
+    EXPECT_TRUE(Toasts("不足，自动刷新停止。"));
+    EXPECT_GE(Essence(), 0);
+    EXPECT_LT(Essence(), GameState().scoreHire());
+}
+
+TEST_F(HeadhuntersJourney, TheTopGradeCanBeAskedForOnlyWithNineStars) {
+    EditSave([](DataSave& save) { save.saveHeadhunter = {.value_star = 8, .value_quality = 4}; });
+    OpenWith(0);
+    EXPECT_EQ(TextOf("textQuality"), "神话");
+    Slide("sliderStar", 0.01f);
+    Slide("sliderQuality", 0.99f);
+    EXPECT_EQ(Save().saveHeadhunter.value_star, 0);
+    EXPECT_EQ(Save().saveHeadhunter.value_quality, 3);
+}
+
+}  // namespace
+}  // namespace myriad

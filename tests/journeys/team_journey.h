@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+
+#include "battle/home_land.h"
+#include "journeys/journey.h"
+#include "state/global_role.h"
+#include "tables/config_description.h"
+
+namespace myriad {
+
+/// Journeys through the package, the evolution trees and the headhunters, which count every coin.
+class TeamJourney : public Journey {
+protected:
+    /// Starts the game and closes the map, so that no kill or drop changes what the player owns.
+    void StartAtPeace() {
+        Start();
+        HomeLand::Instance()->CloseMap();
+    }
+
+    /// From the next start on, the player owns a home node of that kind which grants `value`.
+    void Grant(emEvolutionHomeClass kind, int value) {
+        EditTables([=](ConfigDescription& tables) {
+            ConfigEvolutionHome& row = HomeRow(tables, kind);
+            row.isBigValue = false;
+            row.int_value = value;
+            row.int_value_array = {value};
+        });
+        EditSave([=](DataSave& save) {
+            save.saveEvolution.treesEvolutionHome.push_back(std::make_shared<SaveEvolutionHome>(
+                SaveEvolutionHome{HomeRow(*ConfigDescription::Instance(), kind).key, 1}));
+        });
+    }
+
+    static ConfigEvolutionHome& HomeRow(ConfigDescription& tables, emEvolutionHomeClass kind) {
+        return *std::ranges::find(tables.evolutionConfig.configEvolution.treesHome, kind,
+                                  &ConfigEvolutionHome::kind);
+    }
+
+    static RoleItemPtr Give(const std::string& name) { return GameState().AddRoleItemEx(name, false); }
+    static void SetEssence(const BigInteger& amount) { GameState().AddScore(amount - Essence()); }
+    static BigInteger Essence() { return GameState().score(); }
+
+    /// The names in the saved package, in order.
+    std::vector<std::string> Package() {
+        std::vector<std::string> names;
+        for (const auto& tool : Save().package.trees) names.push_back(tool->name);
+        return names;
+    }
+
+    /// Toasts queue, so the last one takes a moment to appear.
+    testing::AssertionResult Toasts(std::string_view part) {
+        Wait(0.5);
+        return SawToast(part);
+    }
+};
+
+}  // namespace myriad
