@@ -29,7 +29,8 @@ protected:
         Wait(0.1);
     }
 
-    const ConfigEvolutionHome startLevel{{.key = "起点", .int_value = 20, .CanDisable = true}, ERC_Fly_MapStart};
+    const ConfigEvolutionHome startLevel{{.key = "起点", .int_value = 20, .CanDisable = true},
+                                         ERC_Fly_MapStart};
     const ConfigEvolutionRole power{{.key = "力量", .int_value_array = {1000, 2500}},
                                     emEvolutionRoleClass::ERC_Power_Percent};
 };
@@ -94,17 +95,15 @@ TEST_F(EvolutionJourney, EvolvingTradesTheRunAndStartsAtTheChosenPoint) {
 }
 
 TEST_F(EvolutionJourney, AnAutomaticEvolutionWithdrawsTheOpenQuestion) {
-    Grant(ERC_Fly_Auto, 100);
+    Grant(ERC_Fly_Auto, 10);
     EditTables([](ConfigDescription& tables) { tables.homeConfig.configGame.levelEvolution = 1; });
     EditSave([](DataSave& save) {
-        save.saveGameBase.gameWave = 1;
-        save.saveGameRole.listRoleBase[0]->power_level = 200;
+        save.saveGameBase.gameWave = 9;
+        save.saveGameRole.listRoleBase[0]->power_level = 500;
+        save.saveGameRole.listRoleBase[0]->energy_level = 500;
     });
     Start();
     Tap("#toggleAutoFly");
-    Tap("#inputField");
-    Game().Type("2");
-    Wait(0.1);
     Tap("确定");
     Tap("#tab.evolution");
     Tap("#buttonOK");
@@ -113,15 +112,17 @@ TEST_F(EvolutionJourney, AnAutomaticEvolutionWithdrawsTheOpenQuestion) {
     EXPECT_TRUE(Toasts("自动跃迁成功"));
     EXPECT_FALSE(Sees("确定跃迁"));
     EXPECT_FALSE(Evolve());
-    EXPECT_EQ(Save().saveGameBase.evolution, 1);
+    EXPECT_EQ(Save().saveGameBase.evolution, 45);
 }
 
 TEST_F(EvolutionJourney, EffectsAreWordedByKind) {
     using enum emEvolutionRoleClass;
-    EditTables([](ConfigDescription& tables) { tables.homeConfig.configRoleData.configRobotSkill.shield = 80; });
+    EditTables(
+        [](ConfigDescription& tables) { tables.homeConfig.configRoleData.configRobotSkill.shield = 80; });
     Start();
     const auto home = [](emEvolutionHomeClass kind, int value, int level) {
-        return NodeEffectText(ConfigEvolutionHome{{.int_value = 20, .int_value_array = {value}}, kind}, level);
+        return NodeEffectText(ConfigEvolutionHome{{.int_value = 20, .int_value_array = {value}}, kind},
+                              level);
     };
     const auto role = [](emEvolutionRoleClass kind, int value, int level) {
         return NodeEffectText(ConfigEvolutionRole{{.int_value_array = {value}}, kind}, level);

@@ -23,6 +23,7 @@ constexpr char kTierFive[] = "万象之刃·五阶";
 class PackageJourney : public TeamJourney {
 protected:
     PackageJourney() {
+        EditSave([](DataSave& save) { save.saveGameRole.listRoleBase[0]->power_level = 100; });
         EditTables([](ConfigDescription& tables) {
             tables.homeConfig.configRoleData.count_package = 6;
             DescriptionPackageConfig& package = tables.packageConfig;
@@ -119,7 +120,8 @@ TEST_F(PackageJourney, UpgradesArePaidOneByOneOrUntilTheTop) {
 }
 
 TEST_F(PackageJourney, AFailedUpgradeIsPaidToo) {
-    EditTables([](ConfigDescription& tables) { tables.packageConfig.configUpgradeLevel.trees[0].percent = 0; });
+    EditTables(
+        [](ConfigDescription& tables) { tables.packageConfig.configUpgradeLevel.trees[0].percent = 0; });
     OpenWith({kSword});
     SetEssence(25);
     TapCell(0);

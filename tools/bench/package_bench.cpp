@@ -3,6 +3,7 @@
 #include "cost_limit.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/gfx/painter.h"
+#include "engine/gfx/renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "samples/late_save.h"
 #include "services/startup/scene_names.h"
@@ -12,6 +13,15 @@
 
 namespace myriad {
 namespace {
+
+class IdleRenderer final : public Renderer {
+    struct IdleTexture final : Texture {
+        void Write(int, int, const Bitmap&) override {}
+    };
+
+    std::unique_ptr<Texture> CreateTexture(PixelSize) override { return std::make_unique<IdleTexture>(); }
+    void Draw(const DrawList&) override {}
+};
 
 /// One frame of the open package, up to the finished draw list. The map is closed, since the battle would
 /// hide the difference.
@@ -37,7 +47,8 @@ void ScrollPackage(benchmark::State& run, int items) {
     game.Tap("#tab.package");
 
     ScrollView& view = *MainCanvasControl::Instance()->layerPackageControl->FindBelow<ScrollView>();
-    Painter painter;
+    IdleRenderer renderer;
+    Painter painter(renderer);
     for (auto _ : run) {
         constexpr float kStep = 17;
         view.ScrollTo(view.Offset() < view.MaxOffset() ? view.Offset() + kStep : 0);

@@ -11,7 +11,7 @@ namespace myriad {
 namespace {
 
 constexpr float kLeastNamedSide = 100;
-constexpr float kNameHeight = 24;
+constexpr float kNameHeight = 25;
 
 Node Mark(Color color) { return Overlay().TextSize(18).TextColor(color); }
 

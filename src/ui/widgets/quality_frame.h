@@ -25,6 +25,7 @@ private:
     Ref<Image> image;
     Color plain = kEmptyColor;
     bool isRainbow = false;
+    bool showsRainbow = false;  ///< Which sprite the image has.
 };
 
 }  // namespace myriad

@@ -26,7 +26,8 @@ Node CandidateCard() {
     const Node head = QualityTile(140, Picture().BIND(card.imageHead))
                           .BIND(card.gameObjectQuality)
                           .Add(Overlay().Pin(Align::kEnd, Align::kEnd).At(-8, -4).BIND(card.textStars));
-    const Node facts = Column({}, Heading().BIND(card.textName), Caption().BIND(card.textData));
+    const Node facts =
+        Column({}, Heading().BIND(card.textName), Caption().TextColor(palette::kWhite).BIND(card.textData));
     const Node skills = Row({.gap = 8, .justify = Align::kCentre});
     for (int i = 0; i < kSkillsPerRole; ++i) skills.Add(SkillButton().BIND(card.listSkills));
     const Node hire = GreenButton("雇佣").OnTap(card, &PerfabCandidate::OnClick, PerfabCandidate::kHire);
@@ -46,10 +47,11 @@ Node Threshold(std::string_view label, Node slider, Node value, std::function<vo
 Node Thresholds() {
     const Node root = Column({});
     auto& setting = root.Attach<LayerHeadhunterSetting>();
-    return root.Add(Threshold("最低星级", SliderBar().BIND(setting.sliderStar), Value().BIND(setting.textStar),
-                              Bound(setting, &LayerHeadhunterSetting::OnSliderStarChange)),
-                    Threshold("最低品质", SliderBar().BIND(setting.sliderQuality), Value().BIND(setting.textQuality),
-                              Bound(setting, &LayerHeadhunterSetting::OnSliderQualityChange)));
+    return root.Add(
+        Threshold("最低星级", SliderBar().BIND(setting.sliderStar), Value().BIND(setting.textStar),
+                  Bound(setting, &LayerHeadhunterSetting::OnSliderStarChange)),
+        Threshold("最低品质", SliderBar().BIND(setting.sliderQuality), Value().BIND(setting.textQuality),
+                  Bound(setting, &LayerHeadhunterSetting::OnSliderQualityChange)));
 }
 
 Node Filter(LayerHeadhunters& screen) {
@@ -60,7 +62,7 @@ Node Filter(LayerHeadhunters& screen) {
                       .BIND(screen.toggleHunters)
                       .OnToggle(screen, &LayerHeadhunters::OnEventToggle, avatar));
     }
-    return Well(Column({}, Row({.gap = 8}, Icon("icons/filter", 32), Value().Grow().BIND(screen.textOder)),
+    return Card(Column({}, Row({.gap = 8}, Icon("icons/filter", 32), Value().Grow().BIND(screen.textOder)),
                        kinds, Thresholds()))
         .Padding({18, 12, 18, 4});
 }

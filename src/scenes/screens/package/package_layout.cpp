@@ -24,8 +24,8 @@ Node Sending(LayerPackageControl& package, LayerPackageControl::Code code, Node 
 
 Node CaptainAttributes(LayerPackageControl& package) {
     const Node grid = Grid({.gap = 4, .columns = 2});
-    for (const auto& [icon, label] : {std::pair{"icons/attack", "攻击"},
-                                      {"icons/life", "生命"},
+    for (const auto& [icon, label] : {std::pair{"icons/attack", "力量"},
+                                      {"icons/life", "体质"},
                                       {"icons/critical", "暴击几率"},
                                       {"icons/effects", "暴击伤害"}}) {
         grid.Add(Row({.gap = 6, .padding = {10, 0}}, Icon(icon, 28),
@@ -90,13 +90,13 @@ Node PackageTab() {
     const Node root = ScreenRoot();
     auto& package = root.Attach<LayerPackageControl>();
     package.perfabPackageItem = [] { return ItemCell(kCellSide); };
-    package.perfabHeadView = [] { return RoleHeadButton(70); };
+    package.perfabHeadView = [] { return RoleHeadButton(68); };
 
     const Node options = PackageOptionsDialog();
-    const Node content =
-        Column({.gap = 10}, Row({.gap = 7}).Height(72).BIND(package.contentHeads), CaptainCard(package),
-               ItemGrid(package).Grow(), Functions(package, options).BIND(package.gameObjectMine),
-               SaleBar(package).Hidden().BIND(package.gameObjectSellTogether));
+    const Node heads = Well(Row({.gap = 7}).BIND(package.contentHeads)).Padding({11, 12, 11, 8});
+    const Node content = Column({.gap = 10}, heads, CaptainCard(package), ItemGrid(package).Grow(),
+                                Functions(package, options).BIND(package.gameObjectMine),
+                                SaleBar(package).Hidden().BIND(package.gameObjectSellTogether));
     return root.Add(Page("背包", {.onClose = BackToHome, .tool = HelpButton("装备说明")}, content),
                     ComparePanel(package).BIND(package.layerPackageShowControl),
                     AutoSellDialog(package).BIND(package.gameObjectCondition), options);

@@ -34,6 +34,16 @@ void ShowSuitBonus(Text& line, const std::string& label, const ConfigToolItemEnt
     line.SetText(GreenIf(isActive, label + bonus.FormatDescribe()));
 }
 
+void ShowPrice(Button& button, Text& label, const BigInteger& price, bool isOffered,
+               std::string_view refusal) {
+    button.SetInteractable(isOffered);
+    label.SetText(Format(isOffered ? "<sprite=1>{0}" : refusal, price));
+    // The dark letters of a refusal would drown in the usual outline.
+    TextStyle style = label.Style();
+    style.outlineColor = isOffered ? TextStyle().outlineColor : Color();
+    label.SetStyle(style);
+}
+
 }  // namespace
 
 RoleItemPtr CaptainsCounterpart(const RoleItem& item) {
@@ -119,16 +129,12 @@ void EquipmentShowControl::ShowButtons() {
     buttonClear->SetShown(!canRise);
     if (canRise) {
         const bool isAffordable = CanAffordUpgrade(*roleItem);
-        buttonUpgrade->SetInteractable(isAffordable);
         upgradeWord->SetShown(isAffordable);
-        textUpgrade->SetText(
-            Format(isAffordable ? "<sprite=1>{0}" : "<color=#b22f31>升级<sprite=1>{0}</color>",
-                   roleItem->UpgradeScore()));
+        ShowPrice(*buttonUpgrade, *textUpgrade, roleItem->UpgradeScore(), isAffordable,
+                  "<color=#b22f31>升级<sprite=1>{0}</color>");
     } else {
-        const bool canReforge = CanReforge(*roleItem);
-        buttonClear->SetInteractable(canReforge);
-        textClear->SetText(Format(canReforge ? "<sprite=1>{0}" : "<color=#b22f31><sprite=1>{0}</color>",
-                                  ReforgePrice(*roleItem)));
+        ShowPrice(*buttonClear, *textClear, ReforgePrice(*roleItem), CanReforge(*roleItem),
+                  "<color=#b22f31><sprite=1>{0}</color>");
     }
     buttonLock[0]->SetShown(!roleItem->isLock());
     buttonLock[1]->SetShown(roleItem->isLock());

@@ -51,7 +51,7 @@ public:
 
     Ref<PerfabHeadView> nowHeadView;
     std::vector<Ref<PerfabPackageItem>> ownEquip;  ///< By item class.
-    std::vector<Ref<Text>> textLocalAttribute;     ///< Attack, life, critical chance, critical damage.
+    std::vector<Ref<Text>> textLocalAttribute;     ///< Power, stamina, critical chance, critical damage.
     Ref<Button> buttonSwitch;
     Ref<Text> textSwitch;
 
