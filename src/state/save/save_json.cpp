@@ -22,7 +22,14 @@ std::optional<DataSave> DataSave::ReadString(std::string_view json) {
     return ParseOrLog<DataSave>(json, "The saved game");
 }
 
-std::string DataSave::ToJson() const { return myriad::ToJson(*this); }
+std::string DataSave::ToJson() const {
+    // Growing step by step to a late save's size costs more than compressing it; unused room costs nothing.
+    constexpr std::size_t kAmpleBytes = 1 << 20;
+    std::string json;
+    json.reserve(kAmpleBytes);
+    WriteJson(json, *this);
+    return json;
+}
 
 std::optional<DataSaveEncry> DataSaveEncry::ReadString(std::string_view fileText) {
     return ParseOrLog<DataSaveEncry>(fileText, "The save file");

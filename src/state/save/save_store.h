@@ -4,7 +4,7 @@
 
 namespace myriad {
 
-/// The player's files on disk. A save that cannot be read is never overwritten, but set aside.
+/// The save and the ad-free key on disk.
 class SaveStore {
 public:
     enum class Status { kLoaded, kMissing, kBadWrapper, kBadData };
