@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "minigames/explore/board/perfab_block.h"
 
 namespace myriad {
 
 class Animator;
 class Object;
-class PerfabBlock;
 class SimgameExploreControl;
 class Text;
 

@@ -1,5 +1,6 @@
 #include "minigames/explore/board/explore_squares.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/time.h"

@@ -4,13 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "minigames/explore/board/perfab_block.h"
 
 namespace myriad {
 
-class Object;
-class PerfabBlock;
 class SimgameExploreControl;
 
 /// The board's squares and what lies on them: the supply box and the lock.

@@ -1,5 +1,7 @@
 #include "minigames/explore/chests/chest_opening.h"
 
+#include <algorithm>
+
 #include "foundation/numbers/arithmetic.h"
 #include "minigames/explore/chests/seasonal_cards.h"
 #include "minigames/explore/dice/dice_stock.h"

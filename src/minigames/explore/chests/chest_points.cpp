@@ -1,5 +1,7 @@
 #include "minigames/explore/chests/chest_points.h"
 
+#include <algorithm>
+
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/random/random_weight_helper.h"
 #include "minigames/explore/explore_data.h"

@@ -1,5 +1,6 @@
 #include "minigames/explore/dice/explore_dice.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/ui/text.h"

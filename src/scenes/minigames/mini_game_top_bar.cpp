@@ -1,0 +1,14 @@
+#include "engine/ui/text.h"
+#include "scenes/minigames/mini_game_layouts.h"
+#include "scenes/theme/theme.h"
+#include "scenes/widgets/common_widgets.h"
+#include "scenes/main_canvas/main_canvas_layouts.h"
+
+namespace myriad {
+
+Node MiniGameTopBar(std::string helpKey, std::function<void()> onLeave) {
+    return CurrencyBar(HelpButton(std::move(helpKey)),
+                       IconButton(Tone::kRed, "icons/close").Name("leave").OnTap(std::move(onLeave)));
+}
+
+}  // namespace myriad
