@@ -6,6 +6,8 @@
 #include "scenes/battle/battle_view.h"
 #include "scenes/gifts/gift_layouts.h"
 #include "scenes/main_canvas/main_canvas_layouts.h"
+#include "scenes/minigames/explore/explore_layout.h"
+#include "scenes/minigames/mini_game_layouts.h"
 #include "scenes/screens/collection/collection_layouts.h"
 #include "scenes/screens/daily/daily_layouts.h"
 #include "scenes/screens/evolution/evolution_layout.h"
@@ -42,6 +44,7 @@ Node AudioPlayers(const LayerMenu& menu) {
 Node GameScene() {
     const Node root = FullCanvas();
     auto& canvas = root.Attach<MainCanvasControl>();
+    canvas.perfabSimgameExplore = ExploreTemplate();
 
     const Node menu = MenuDialog().BIND(canvas.layerGameMenu);
     const Node topBar = TopBar(canvas);
@@ -56,13 +59,14 @@ Node GameScene() {
     const Node screens = Stack().With<MainSizeControl>();
     screens.Add(MapOverlay(canvas, boards));
     screens.Adopt({
-        HomeTab().BIND(canvas.layerHome), EvolutionTab().BIND(canvas.layerEvolution),
+        HomeTab().BIND(canvas.layerHome),
+        EvolutionTab().BIND(canvas.layerEvolution),
 
         PackageTab().BIND(canvas.layerPackageControl),
 
         CollectionTab().BIND(canvas.layerCollection),
 
-        // games tab
+        GamesTab().BIND(canvas.layerLottery),
     });
     screens.Add(topBar, TabBar(canvas));
     screens.Add(boards.signDay, boards.missions, boards.homeVideo, boards.moneyBoard, boards.essenceBoard,

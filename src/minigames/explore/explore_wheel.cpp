@@ -15,7 +15,7 @@ namespace myriad {
 namespace {
 
 constexpr float kFullTurn = 360;
-constexpr float kTopSpeed = 1800;                       ///< Degrees a second.
+constexpr float kTopSpeed = 1800;                          ///< Degrees a second.
 constexpr float kSpeedChange = 1800 * Time::kPhysicsStep;  ///< In one step.
 
 }  // namespace
@@ -47,21 +47,26 @@ Routine ExploreWheel::SpinAndPay() {
 
     const BigInteger stake = std::exchange(ExploreSave().value_Turntable, 0);
     const BigInteger paid = board.prizes.ShowerMoney(stake * kMultipliers[Sector()]);
-    MainCanvasControl::IPopText(Format("[转盘游戏]:获得{0}{1}", BigIntegerExtends::BToS(paid), GlobalRole::M));
+    MainCanvasControl::IPopText(
+        Format("[转盘游戏]:获得{0}{1}", BigIntegerExtends::BToS(paid), GlobalRole::M));
     contentTurntable->Hide();
 }
 
 Routine ExploreWheel::Turn(float speed) {
     co_await Wait::PhysicsStep();
-    pointerTurntable->rotation = std::fmod(pointerTurntable->rotation + speed * Time::kPhysicsStep, kFullTurn);
+    pointerTurntable->rotation =
+        std::fmod(pointerTurntable->rotation + speed * Time::kPhysicsStep, kFullTurn);
     ShowLight();
 }
 
 // The interface counts its angles clockwise.
-int ExploreWheel::Sector() const { return indexLight(std::fmod(kFullTurn - pointerTurntable->rotation, kFullTurn)); }
+int ExploreWheel::Sector() const {
+    return indexLight(std::fmod(kFullTurn - pointerTurntable->rotation, kFullTurn));
+}
 
 void ExploreWheel::ShowLight() {
-    for (int sector = 0; sector < std::ssize(showLight); ++sector) showLight[sector]->SetShown(sector == Sector());
+    for (int sector = 0; sector < std::ssize(showLight); ++sector)
+        showLight[sector]->SetShown(sector == Sector());
 }
 
 }  // namespace myriad

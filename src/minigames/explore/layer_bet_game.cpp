@@ -58,8 +58,8 @@ void LayerBetGame::AllowBets(bool allowed) {
 
 void LayerBetGame::OnDieShown() {
     const bool hasWon = score != 0;
-    textDesc->SetText(Format("剩余积分:{0}<br>选择大小:{1}/{2}次数<br>选择:[{3}({4})]", score, FreeCountGame(),
-                             MaxCountGame(), ChoiceText(),
+    textDesc->SetText(Format("剩余积分:{0}<br>选择大小:{1}/{2}次数<br>选择:[{3}({4})]", score,
+                             FreeCountGame(), MaxCountGame(), ChoiceText(),
                              hasWon ? "<color=green>胜</color>" : "<color=red>负</color>"));
     AllowBets(hasWon && FreeCountGame() > 0);
     if (!hasWon) return OfferRefund();

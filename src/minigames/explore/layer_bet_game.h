@@ -14,8 +14,8 @@ class Text;
 class Toggle;
 class TumblingDie;
 
-/// The bet on one die: points just won are doubled by a right guess and lost by a wrong one. Whatever stake is
-/// left when the panel closes goes to the board's points.
+/// The bet on one die: points just won are doubled by a right guess and lost by a wrong one. Whatever stake
+/// is left when the panel closes goes to the board's points.
 class LayerBetGame final : public Component {
 public:
     enum Choice { kSmall = 0, kBig = 1 };

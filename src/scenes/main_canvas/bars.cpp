@@ -37,7 +37,7 @@ Node Runner() {
 
 }  // namespace
 
-Node TopBar(MainCanvasControl& canvas) {
+Node CurrencyBar(Node firstButton, Node secondButton) {
     const Node root = Stack().Pin();
     auto& top = root.Attach<LayerTop>();
     const Node row = Row({.gap = 12},
@@ -47,14 +47,7 @@ Node TopBar(MainCanvasControl& canvas) {
                          Counter("icons/essence", Heading().TextColor(palette::kEssence).BIND(top.textScore))
                              .Name("essence")
                              .Grow(),
-                         ToneButton(Tone::kGreen, ButtonLabel("X1").TextSize(26).BIND(canvas.textGameSpeed))
-                             .Name("speed")
-                             .Width(92)
-                             .OnTap(canvas, &MainCanvasControl::OnClickGameSpeed),
-                         IconButton(Tone::kBlue, "icons/menu")
-                             .Name("open.menu")
-                             .Width(88)
-                             .OnTap(canvas, &MainCanvasControl::OnClick, MainCanvasControl::kOpenMenu));
+                         firstButton.Width(92), secondButton.Width(88));
     // The upper corners lie off the screen.
     const Node bar = Panel(row).Padding({22, 40, 20, 0}).Height(kTopBarHeight + 40).Margin({-4, -40, -4, 0});
     return root.Add(bar.Pin(Align::kStretch, Align::kStart), Overlay("测试版本：不保存进度")
@@ -62,6 +55,15 @@ Node TopBar(MainCanvasControl& canvas) {
                                                                  .Pin(Align::kStart, Align::kStart)
                                                                  .At(8, kTopBarHeight)
                                                                  .BIND(top.textTextMessage));
+}
+
+Node TopBar(MainCanvasControl& canvas) {
+    return CurrencyBar(ToneButton(Tone::kGreen, ButtonLabel("X1").TextSize(26).BIND(canvas.textGameSpeed))
+                           .Name("speed")
+                           .OnTap(canvas, &MainCanvasControl::OnClickGameSpeed),
+                       IconButton(Tone::kBlue, "icons/menu")
+                           .Name("open.menu")
+                           .OnTap(canvas, &MainCanvasControl::OnClick, MainCanvasControl::kOpenMenu));
 }
 
 Node TabBar(MainCanvasControl& canvas) {

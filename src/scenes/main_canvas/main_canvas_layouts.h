@@ -13,6 +13,8 @@ struct ShortcutTargets {
     Node signDay, missions, homeVideo, moneyBoard, essenceBoard, storehouse;
 };
 
+/// Money, essence and two buttons along the top of its parent.
+Node CurrencyBar(Node firstButton, Node secondButton);
 Node TopBar(MainCanvasControl& canvas);
 Node TabBar(MainCanvasControl& canvas);
 /// The buttons and buff icons over the map.

@@ -9,7 +9,9 @@ namespace myriad {
 namespace {
 
 /// Stands `rise` above the bottom centre of a banner.
-Node Standing(Node figure, float x, float rise) { return figure.Pin(Align::kCentre, Align::kEnd).At(x, -rise); }
+Node Standing(Node figure, float x, float rise) {
+    return figure.Pin(Align::kCentre, Align::kEnd).At(x, -rise);
+}
 
 Node Floating(Node figure, float x, float y) { return figure.Pin(Align::kCentre, Align::kCentre).At(x, y); }
 
@@ -21,7 +23,8 @@ Node ExploreBanner() {
         .Add(Twinkles({600, 280}, 4), Floating(Picture("explore/planet").Size(270, 162), 20, -72),
              square("explore/squares/house", -256, 100), square("explore/squares/bill", -156, 84),
              square("explore/squares/question", -56, 92), square("explore/squares/box", 44, 102),
-             Floating(Stack(Rays(palette::kMoney.WithAlpha(0.7f), 250), Picture("explore/chests/gold")), 200, 44),
+             Floating(Stack(Rays(palette::kMoney.WithAlpha(0.7f), 250), Picture("explore/chests/gold")), 200,
+                      44),
              Floating(Hovering(Picture("explore/ship"), 14, 1.6f), -150, 6).Scaled(-1.35f, 1.35f),
              Floating(Hovering(Icon("explore/dice/face_5", 84), 8, 2.3f), -256, -92).Rotated(-18),
              Floating(Hovering(Icon("icons/golden_dice", 72), 8, 1.9f), 256, -102).Rotated(12));
@@ -33,17 +36,18 @@ Node PetsBanner() {
     };
     return Sliced("games/meadow", {24, 128, 24, 200})
         .Add(Standing(pet("portraits/tree", 1.7f), -238, 34).Scaled(-1, 1),
-             Standing(pet("portraits/bee", 1.1f), -128, 150).Scaled(-0.85f, 0.85f),
+             Standing(pet("portraits/bee", 1.1f), -132, 92).Scaled(-0.85f, 0.85f),
              Standing(pet("portraits/starfish", 1.4f), 140, 84).Scaled(0.85f),
              Standing(pet("portraits/stone", 2.1f), 240, 18),
-             Standing(Stack(Rays(palette::kWhite.WithAlpha(0.8f), 260), Icon("pets/egg_bee", 150)), -10, 44),
+             Standing(Stack(Rays(palette::kWhite.WithAlpha(0.8f), 230), Icon("pets/egg_bee", 150)), -10, 44),
              Standing(Picture("games/nest"), -10, 18));
 }
 
 Node GameCard(Node banner, std::string_view name, std::string_view pitch, Node button) {
     const Node words = Column({}, Heading(name).TextSize(32), Caption(pitch));
-    return Tappable(Card(Column({.gap = 10}, banner.Grow(),
-                                Row({.gap = 12, .padding = {8, 0, 0, 4}}, words.Grow(), button.Size(168, 76)))))
+    return Tappable(
+               Card(Column({.gap = 10}, banner.Grow(),
+                           Row({.gap = 12, .padding = {8, 0, 0, 4}}, words.Grow(), button.Size(168, 76)))))
         .Grow();
 }
 
@@ -55,8 +59,9 @@ Node GamesTab() {
     const auto opening = [&](Node node, MainCanvasControl::Game game) {
         return node.OnTap(tab, &LayerLottery::OnGameClick, game);
     };
-    const Node explore = GameCard(ExploreBanner(), "星际探索", "掷骰子遨游星海，赢取金币、宝箱和藏品",
-                                  opening(GoldButton("出发"), MainCanvasControl::kExplore).Name("open.explore"));
+    const Node explore =
+        GameCard(ExploreBanner(), "星际探索", "掷骰子遨游星海，赢取金币、宝箱和藏品",
+                 opening(GoldButton("出发"), MainCanvasControl::kExplore).Name("open.explore"));
     const Node pets = GameCard(PetsBanner(), "宠物培育", "孵化宠物蛋，养大你的战斗伙伴",
                                opening(GreenButton("去看看"), MainCanvasControl::kCultivation)
                                    .Name("open.pets")

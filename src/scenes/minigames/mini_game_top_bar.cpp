@@ -1,8 +1,7 @@
-#include "engine/ui/text.h"
+#include "scenes/main_canvas/main_canvas_layouts.h"
 #include "scenes/minigames/mini_game_layouts.h"
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
-#include "scenes/main_canvas/main_canvas_layouts.h"
 
 namespace myriad {
 

@@ -1,9 +1,7 @@
 #include "scenes/startup/title_art.h"
 
-#include "engine/animation/animator.h"
-#include "engine/animation/clip.h"
-#include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
+#include "scenes/theme/ambience.h"
 #include "scenes/theme/theme.h"
 
 namespace myriad {
@@ -12,30 +10,14 @@ namespace {
 Node Centred(Node node, float x, float y) { return node.Pin(Align::kCentre, Align::kCentre).At(x, y); }
 
 /// One bob lasts as long as the welcome scene, so that nothing jumps when the login begins.
-Node Bobbing(Node node, float height) {
-    node.Attach<Animator>(Clip::Loop(2).Move("", {{1, {0, -height}}})).usesRealTime = true;
-    return node;
-}
-
-Node Twinkles() {
-    return Group().With<ParticleSystem>(ParticleSettings{.sprite = "effects/star",
-                                                         .rate = 9,
-                                                         .life = {1, 2},
-                                                         .shape = ParticleSettings::Shape::kBox,
-                                                         .area = {720, 1300},
-                                                         .size = {10, 26},
-                                                         .spin = {-40, 40},
-                                                         .fadeIn = 0.5f,
-                                                         .prewarm = true,
-                                                         .usesRealTime = true});
-}
+Node Bobbing(Node node, float height) { return Hovering(node, height, 2); }
 
 }  // namespace
 
 Node StarrySky() {
     const Node sky = Picture("backdrops/title").Pin();
     sky.Get<Image>().fit = Image::Fit::kCover;
-    return Stack(sky, Twinkles()).Pin().Clips();
+    return Stack(sky, Twinkles({720, 1300}, 9)).Pin().Clips();
 }
 
 Node CrewedShip() {

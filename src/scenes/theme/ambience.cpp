@@ -15,8 +15,8 @@ Node Hovering(Node node, float height, float seconds) {
 Node Rays(Color color, float side) {
     constexpr float kTurnSeconds = 24;
     const Node rays = Icon("ui/rays", side).Tinted(color).Pin(Align::kCentre, Align::kCentre);
-    rays.Attach<Animator>(Clip::Loop(kTurnSeconds).Rotate("", {{kTurnSeconds, 360, Ease::kLinear}})).usesRealTime =
-        true;
+    rays.Attach<Animator>(Clip::Loop(kTurnSeconds).Rotate("", {{kTurnSeconds, 360, Ease::kLinear}}))
+        .usesRealTime = true;
     return rays;
 }
 

@@ -15,7 +15,9 @@ namespace myriad {
 
 using enum emExploreEvent;
 
-void ExploreEvents::LoadGameEvent() { configGameExploreEvent = ExploreTable().findEvent(ExploreSave().gameEvent); }
+void ExploreEvents::LoadGameEvent() {
+    configGameExploreEvent = ExploreTable().findEvent(ExploreSave().gameEvent);
+}
 
 void ExploreEvents::OpenEvent(const ConfigGameExploreEvent* event) {
     if (event == nullptr || event->kind == EE_None) return;
@@ -39,8 +41,9 @@ void ExploreEvents::Apply(const ConfigGameExploreEvent& event) {
         case EE_Score_Add: board.AddGameScore(value, true); break;
         case EE_Score_Lose: board.AddGameScore(-std::int64_t{value}, true); break;
         case EE_Money_Add:
-            MainCanvasControl::IPopText(Format("触发[奖励金钱事件]:+{0}<sprite=0>",
-                                               BigIntegerExtends::BToS(prizes.ShowerMoney(prizes.Income(value)))));
+            MainCanvasControl::IPopText(
+                Format("触发[奖励金钱事件]:+{0}<sprite=0>",
+                       BigIntegerExtends::BToS(prizes.ShowerMoney(prizes.Income(value)))));
             break;
         case EE_Money_Lose: prizes.AddMoney(-prizes.Income(value)); break;
         case EE_Money_Games: PayForOddDice(value); break;

@@ -134,7 +134,9 @@ void ExplorePrizes::SettleParityBet(int pips) {
     Toast(Format("[奇点陷阱]:骰子点数{0},骰子数+{1}", pips, dice));
 }
 
-BigInteger ExplorePrizes::Income(const BigInteger& rate) const { return ApplyRate(board.GameMOneySeconds(), rate); }
+BigInteger ExplorePrizes::Income(const BigInteger& rate) const {
+    return ApplyRate(board.GameMOneySeconds(), rate);
+}
 
 BigInteger ExplorePrizes::AddMoney(BigInteger money) {
     if (money > 0) {

@@ -28,11 +28,13 @@ void ExploreSquares::SetUp() {
 }
 
 PerfabBlock* ExploreSquares::Find(std::string_view key) const {
-    const auto found = std::ranges::find_if(listBlock, [key](const auto& square) { return square->key == key; });
+    const auto found =
+        std::ranges::find_if(listBlock, [key](const auto& square) { return square->key == key; });
     return found != listBlock.end() ? found->Get() : nullptr;
 }
 
-const PerfabBlock* ExploreSquares::DrawSquare(const std::function<bool(const PerfabBlock&)>& qualifies) const {
+const PerfabBlock* ExploreSquares::DrawSquare(
+    const std::function<bool(const PerfabBlock&)>& qualifies) const {
     std::vector<const PerfabBlock*> candidates;
     for (const Ref<PerfabBlock>& square : listBlock) {
         if (qualifies(*square)) candidates.push_back(square.Get());
@@ -63,7 +65,8 @@ Routine ExploreSquares::FlySupplyBox(Ref<const PerfabBlock> target) {
 
 void ExploreSquares::RandomLockBlock(const PerfabBlock& excluded) {
     const PerfabBlock* target = DrawSquare([&](const PerfabBlock& square) {
-        return square.key != excluded.key && square.gameExploreBlock != nullptr && square.gameExploreBlock->canLock;
+        return square.key != excluded.key && square.gameExploreBlock != nullptr &&
+               square.gameExploreBlock->canLock;
     });
     if (target == nullptr) return;
     ExploreSave().listLockBlock = {target->key};

@@ -23,7 +23,8 @@ public:
 
 private:
     bool Holds(const SaveGameExplore& save, const ConfigGameExploreEvent* pending) const;
-    std::optional<std::string> Numbers(const SaveGameExplore& save, const ConfigGameExploreEvent* pending) const;
+    std::optional<std::string> Numbers(const SaveGameExplore& save,
+                                       const ConfigGameExploreEvent* pending) const;
 };
 
 }  // namespace myriad

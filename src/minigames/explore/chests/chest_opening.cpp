@@ -18,7 +18,8 @@ std::vector<const ItemTreasureChest*> DrawLines(int kind) {
     const ConfigTreasureChest& chest = ExploreTable().treesTreasureChest[kind];
     std::vector<const ItemTreasureChest*> lines;
     const auto weigh = [&](const ItemTreasureChest& line) {
-        const bool isTaken = line.id_code > 0 && std::ranges::count(lines, line.id_code, &ItemTreasureChest::id_code) > 0;
+        const bool isTaken =
+            line.id_code > 0 && std::ranges::count(lines, line.id_code, &ItemTreasureChest::id_code) > 0;
         return isTaken ? 0 : line.order;
     };
     for (int draw = 0; draw < chest.counts; ++draw) {
@@ -28,7 +29,8 @@ std::vector<const ItemTreasureChest*> DrawLines(int kind) {
 }
 
 /// Gives chips of `seasonal` in place of `card` when that names a card.
-void GiveChips(ChestLoot& loot, const std::string& card, std::int64_t amount, const std::string& seasonal = {}) {
+void GiveChips(ChestLoot& loot, const std::string& card, std::int64_t amount,
+               const std::string& seasonal = {}) {
     const std::string& given = seasonal.empty() ? card : seasonal;
     if (GlobalRole::IAddCollection(given, amount)) {
         loot.chips.push_back({given, amount});
@@ -54,7 +56,9 @@ void PayTotals(const ChestLoot& loot) {
     AddGameCount(loot.dice);
 }
 
-std::int64_t ChestsPerStep(std::int64_t count) { return count < 100 ? 10 : count < 100'000 ? 100 : count / 100; }
+std::int64_t ChestsPerStep(std::int64_t count) {
+    return count < 100 ? 10 : count < 100'000 ? 100 : count / 100;
+}
 
 }  // namespace
 
@@ -67,7 +71,8 @@ std::optional<ChestLoot> OpenBoxOne(int kind, const BigInteger& income) {
     const std::string festivalCard = season.DrawFestivalCard();
     ChestLoot loot;
     for (const ItemTreasureChest* line : DrawLines(kind)) {
-        if (line->kind == KTC_Collection) GiveChips(loot, line->text_value, 1, season.DrawForChest(festivalCard));
+        if (line->kind == KTC_Collection)
+            GiveChips(loot, line->text_value, 1, season.DrawForChest(festivalCard));
         Tally(loot, *line, 1, income);
     }
     PayTotals(loot);

@@ -71,7 +71,8 @@ void BankPoints(std::int64_t points) {
     const ChestCounts completed = CompleteChests(save);
     for (int kind = 0; kind < kKinds; ++kind) {
         // What does not fit on the stack is lost.
-        const std::int64_t gain = std::min(completed[kind], Chest(kind).maxCount - save.countTreasureChest[kind]);
+        const std::int64_t gain =
+            std::min(completed[kind], Chest(kind).maxCount - save.countTreasureChest[kind]);
         if (gain <= 0) continue;
         save.countTreasureChest[kind] += gain;
         std::int64_t& total = GameState().saveAchievement().countBoxExplore;

@@ -43,7 +43,8 @@ void ExploreChests::RefreshPanel() {
     textDoubleGameBox->SetText(doubleGameBox == kAutomatic ? "自动倍数" : Format("X{0}", doubleGameBox));
     for (int kind = 0; kind < std::ssize(textBoxOpenCount); ++kind) {
         const std::int64_t stack = Stack(kind);
-        textBoxOpenCount[kind]->SetText(Format(stack < doubleGameBox ? "<color=#d23d3d>X{0}</color>" : "X{0}", stack));
+        textBoxOpenCount[kind]->SetText(
+            Format(stack < doubleGameBox ? "<color=#d23d3d>X{0}</color>" : "X{0}", stack));
     }
 }
 

@@ -48,8 +48,10 @@ std::string SeasonalCards::DrawForBatch() const {
     if (isFestival && Festival().CanFestival()) {
         if (std::string card = Festival().RandomCollection(); IsCard(card)) return card;
     }
-    if (GameState().CheckCollectionFull(solarTerm) && VTUtils::Random(kSolarTermRate, kRateOne)) return solarTerm;
-    if (GameState().CheckCollectionFull(starSign) && VTUtils::Random(kStarSignRate, kRateOne)) return starSign;
+    if (GameState().CheckCollectionFull(solarTerm) && VTUtils::Random(kSolarTermRate, kRateOne))
+        return solarTerm;
+    if (GameState().CheckCollectionFull(starSign) && VTUtils::Random(kStarSignRate, kRateOne))
+        return starSign;
     return {};
 }
 

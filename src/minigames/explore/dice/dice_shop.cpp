@@ -31,7 +31,9 @@ void DiceShop::Refresh() {
 
 void DiceShop::Choose(float value) { countBuyDice = TruncateToInt(value + 0.1); }
 
-void DiceShop::Nudge(int change) { sliderBuyDice->SetValue(sliderBuyDice->Value() + static_cast<float>(change)); }
+void DiceShop::Nudge(int change) {
+    sliderBuyDice->SetValue(sliderBuyDice->Value() + static_cast<float>(change));
+}
 
 void DiceShop::Buy() {
     if (countBuyDice <= 0) return;

@@ -20,7 +20,8 @@ void AddFreeGameCount(std::int64_t value);
 
 /// In essence.
 BigInteger DicePrice(int count);
-/// The most that the shop offers at once: all that the player can pay for, or a round number when that is many.
+/// The most that the shop offers at once: all that the player can pay for, or a round number when that is
+/// many.
 int MostDiceOffered();
 /// False when the essence does not suffice.
 bool BuyDice(int count);

@@ -12,9 +12,9 @@ namespace myriad {
 namespace {
 
 /// By `emExplorePrizeIcon`.
-constexpr std::string_view kSquarePictures[] = {"block",      "question",    "box",    "exclamation", "house",
-                                                "planet",     "cobweb",      "bill",   "left_arrow",  "right_arrow",
-                                                "clock",      "no",          "chequer"};
+constexpr std::string_view kSquarePictures[] = {"block",  "question", "box",    "exclamation", "house",
+                                                "planet", "cobweb",   "bill",   "left_arrow",  "right_arrow",
+                                                "clock",  "no",       "chequer"};
 
 Node SquarePicture(std::string_view name) {
     return Picture(std::string("explore/squares/").append(name)).Size(80, 84);
@@ -25,7 +25,8 @@ Node Square(const std::string& key) {
     auto& square = root.Attach<PerfabBlock>();
     square.key = key;
     const Node base = Stack().BIND(square.gameObjectSink);
-    for (const std::string_view picture : kSquarePictures) base.Add(SquarePicture(picture).BIND(square.listIcon));
+    for (const std::string_view picture : kSquarePictures)
+        base.Add(SquarePicture(picture).BIND(square.listIcon));
     return root.Add(base.Add(SquarePicture("lock").BIND(square.gameObjectLock)));
 }
 
@@ -55,8 +56,9 @@ AnimatorControllerPtr ShipClips() {
 }
 
 Node Ship(ExploreMoves& moves) {
-    const Node hull = Group(Picture("explore/ship").BIND(moves.roleBody),
-                            Overlay().TextColor(palette::kMoney).Outlined(4).At(0, -52).BIND(moves.textSteps));
+    const Node hull =
+        Group(Picture("explore/halo"), Picture("explore/ship").BIND(moves.roleBody),
+              Overlay().TextColor(palette::kMoney).Outlined(4).At(0, -52).BIND(moves.textSteps));
     const Node ship = Group(Picture("explore/shadow").At(0, 12).Name("shadow"), hull.At(0, -22).Name("hull"));
     moves.animatorRole = ship.Attach<Animator>(ShipClips());
     return ship.BIND(moves.role);

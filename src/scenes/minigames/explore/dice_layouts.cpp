@@ -20,16 +20,15 @@ using Board = SimgameExploreControl;
 AnimatorControllerPtr DieClips() {
     constexpr Ease kStep = Ease::kStep;
     AnimatorController clips;
-    clips.State("dice",
-                Clip(1)
-                    .Move("cube", {{0, {0, -150}}, {0.55f, {0, 0}, Ease::kOutBounce}})
-                    .Move("cube", {{0, {-130, 0}}, {0.55f, {0, 0}, Ease::kOut}})
-                    .Rotate("cube", {{0, -540}, {0.55f, 0, Ease::kOut}})
-                    .Scale("cube", {{0, 0.6f}, {0.2f, 1}, {0.55f, 1}, {0.66f, 1.2f}, {0.8f, 1}})
-                    .Fade("early", {{0.1f, 0, kStep}, {0.2f, 1, kStep}, {0.3f, 0, kStep}})
-                    .Fade("late", {{0.44f, 0, kStep}})
-                    .Scale("shine", {{0, 0}, {0.5f, 0}, {0.72f, 1, Ease::kOutBack}})
-                    .Event(1, 0));
+    clips.State("dice", Clip(1)
+                            .Move("cube", {{0, {0, -150}}, {0.55f, {0, 0}, Ease::kOutBounce}})
+                            .Move("cube", {{0, {-130, 0}}, {0.55f, {0, 0}, Ease::kOut}})
+                            .Rotate("cube", {{0, -540}, {0.55f, 0, Ease::kOut}})
+                            .Scale("cube", {{0, 0.6f}, {0.2f, 1}, {0.55f, 1}, {0.66f, 1.2f}, {0.8f, 1}})
+                            .Fade("early", {{0.1f, 0, kStep}, {0.2f, 1, kStep}, {0.3f, 0, kStep}})
+                            .Fade("late", {{0.44f, 0, kStep}})
+                            .Scale("shine", {{0, 0}, {0.5f, 0}, {0.72f, 1, Ease::kOutBack}})
+                            .Event(1, 0));
     clips.State("dice_opened", Clip(0.2f)
                                    .Scale("cube", {{0, 0.6f}, {0.12f, 1, Ease::kOutBack}})
                                    .Fade("early", {{0, 0}})
@@ -51,10 +50,11 @@ Node MultiplierButton(Board& board, Board::DiceKind kind, Node value) {
 }
 
 Node Switches(Board& board) {
-    return Row({.padding = {8, 0}, .justify = Align::kStretch},
-               CheckBox("积分猜大小").BIND(board.toggleBetGame).OnToggle(board, &Board::OnToggleBetGame),
-               CheckBox("自动骰子").BIND(board.autoDice.toggleAutoDice).OnToggle(board, &Board::OnToogleAutoDice),
-               CheckBox("疯狂模式").BIND(board.autoDice.toggleCrazyDice).OnToggle(board, &Board::OnToggleCrazyDice));
+    return Row(
+        {.padding = {8, 0}, .justify = Align::kStretch},
+        CheckBox("积分猜大小").BIND(board.toggleBetGame).OnToggle(board, &Board::OnToggleBetGame),
+        CheckBox("自动骰子").BIND(board.autoDice.toggleAutoDice).OnToggle(board, &Board::OnToogleAutoDice),
+        CheckBox("疯狂模式").BIND(board.autoDice.toggleCrazyDice).OnToggle(board, &Board::OnToggleCrazyDice));
 }
 
 }  // namespace
@@ -71,20 +71,25 @@ Node Die() {
 
 Node DiceConsole(Board& board) {
     ExploreDice& dice = board.dice;
-    const auto tapped = [&](Node button, Board::Code code) { return button.OnTap(board, &Board::OnClick, code); };
+    const auto tapped = [&](Node button, Board::Code code) {
+        return button.OnTap(board, &Board::OnClick, code);
+    };
     const Node golden = Column(
         {.gap = 8},
         tapped(DiceButton(Tone::kGold, "icons/golden_dice", "金骰子", ButtonLabel().BIND(dice.textDiceAD)),
                Board::kOpenGoldenPanel)
             .Name("golden"),
-        MultiplierButton(board, Board::kGoldenDice, ButtonLabel().BIND(dice.textDoubleAD)).Name("golden.multiplier"));
+        MultiplierButton(board, Board::kGoldenDice, ButtonLabel().BIND(dice.textDoubleAD))
+            .Name("golden.multiplier"));
     const Node autoText = Overlay().TextColor(palette::kMoney).Pin(Align::kCentre, Align::kStart).At(0, -16);
-    const Node roll = Column(
-        {.gap = 8},
-        tapped(DiceButton(Tone::kBlue, "icons/dice", "掷骰子", ButtonLabel().BIND(dice.textGames)), Board::kRoll)
-            .Name("roll")
-            .Add(autoText.BIND(board.autoDice.textAutoDice)),
-        MultiplierButton(board, Board::kNormalDice, ButtonLabel().BIND(dice.textDouble)).Name("roll.multiplier"));
+    const Node roll =
+        Column({.gap = 8},
+               tapped(DiceButton(Tone::kBlue, "icons/dice", "掷骰子", ButtonLabel().BIND(dice.textGames)),
+                      Board::kRoll)
+                   .Name("roll")
+                   .Add(autoText.BIND(board.autoDice.textAutoDice)),
+               MultiplierButton(board, Board::kNormalDice, ButtonLabel().BIND(dice.textDouble))
+                   .Name("roll.multiplier"));
     const Node supplies = Column(
         {.gap = 8},
         tapped(DiceButton(Tone::kGreen, "icons/video", "领金骰子", ButtonLabel().BIND(dice.textLookADs)),
@@ -92,15 +97,17 @@ Node DiceConsole(Board& board) {
             .BIND(dice.buttonAD),
         tapped(IconButton(Tone::kGold, "icons/essence", "兑换骰子"), Board::kOpenShop).Name("shop"));
 
-    const Node buttons = Row({.gap = 12, .align = Align::kStretch}, golden.Width(200), roll.Grow(), supplies.Width(200));
+    const Node buttons =
+        Row({.gap = 12, .align = Align::kStretch}, golden.Width(200), roll.Grow(), supplies.Width(200));
     // The lower corners lie off the screen.
-    return Stack(Panel(Column({}, Switches(board), buttons.Grow())).Padding({20, 8, 20, 54}).Margin({-4, 0, -4, -40}));
+    return Stack(
+        Panel(Column({}, Switches(board), buttons.Grow())).Padding({20, 8, 20, 54}).Margin({-4, 0, -4, -40}));
 }
 
 Node GoldenDiceDialog(Board& board) {
     const Node faces = Grid({.gap = 14, .columns = 3});
     for (int pips = 1; pips <= kDieFaces; ++pips) {
-        const Node face = Icon(TumblingDie::FaceSprite(pips), 132).Tinted(Color::Hex(0xffd95a));
+        const Node face = Icon(TumblingDie::FaceSprite(pips), 132).Tinted(Color::Hex(0xffc84a));
         faces.Add(Tappable(face).Name("pips" + std::to_string(pips)).OnTap(board, &Board::OnClickDice, pips));
     }
     const Node multiplier = DarkButton().Width(240).BIND(board.dice.textGoldenDouble);
@@ -119,17 +126,22 @@ Node DiceShopDialog(Board& board) {
     const auto nudge = [&](std::string_view icon, Board::Code code) {
         return IconButton(Tone::kBlue, icon).OnTap(board, &Board::OnClick, code);
     };
-    const Node trade = Row({.gap = 28, .justify = Align::kCentre}, Icon("icons/essence", 96),
-                           Icon("icons/arrow_right", 48), Stack(Rays(palette::kSky, 190), Icon("icons/dice", 104)));
+    const Node trade =
+        Row({.gap = 28, .justify = Align::kCentre}, Icon("icons/essence", 96), Icon("icons/arrow_right", 48),
+            Stack(Rays(palette::kSky, 190), Icon("icons/dice", 104)));
     const Node content =
         Column({.gap = 14}, Well(trade).Height(190), Heading().Centred().BIND(shop.textBuyCount),
                Row({.gap = 8}, nudge("icons/minus", Board::kFewerDice).Name("fewer"), slider.Grow(),
                    nudge("icons/plus", Board::kMoreDice).Name("more")),
                Heading().Centred().TextColor(palette::kEssence).BIND(shop.textBuyPrice),
-               GoldButton("兑换").Size(260, 76).BIND(shop.buttonBuyDice).OnTap(board, &Board::OnClick, Board::kBuyDice));
+               GoldButton("兑换")
+                   .Size(260, 76)
+                   .BIND(shop.buttonBuyDice)
+                   .OnTap(board, &Board::OnClick, Board::kBuyDice));
     return ScreenRoot()
         .BIND(shop.gameObjectShop)
-        .Add(Dialog("骰子商店", {.onClose = Bound(board, &Board::OnClick, Board::kCloseShop), .width = 600}, content));
+        .Add(Dialog("骰子商店", {.onClose = Bound(board, &Board::OnClick, Board::kCloseShop), .width = 600},
+                    content));
 }
 
 }  // namespace myriad

@@ -17,8 +17,10 @@ Node Marker(std::string_view icon, std::string_view text, emExplorePrize prize, 
     marker.explorePrize = prize;
     marker.exploreEvent = event;
     root.Attach<Animator>(Clip(0.3f).Scale("", {{0, 0.3f}, {0.3f, 1, Ease::kOutBack}}));
-    const Node words = Label(text, {.size = 18, .bold = true, .align = TextAlign::kCentre, .lineHeight = 1.15f});
-    return root.Add(Sign(Row({.gap = 2}, Icon(icon, 44), words.Grow().BIND(marker.textKey))).Padding({8, 0, 6, 0}));
+    const Node words =
+        Label(text, {.size = 18, .bold = true, .align = TextAlign::kCentre, .lineHeight = 1.15f});
+    return root.Add(
+        Sign(Row({.gap = 2}, Icon(icon, 44), words.Grow().BIND(marker.textKey))).Padding({8, 0, 6, 0}));
 }
 
 AnimatorControllerPtr CardClips() {

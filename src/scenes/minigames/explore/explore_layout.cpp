@@ -52,8 +52,9 @@ Node Log(ExploreLog& log) {
 
 /// What lies inside the loop, above the shortcut.
 Node UpperSky(SimgameExploreControl& board) {
-    const Node planet = Stack(Hovering(Picture("explore/planet").Size(400, 240), 8, 5).At(0, -8),
-                              Title("星际探索").TextSize(44).Outlined(6).Pin(Align::kCentre, Align::kCentre).At(0, 96));
+    const Node planet =
+        Stack(Hovering(Picture("explore/planet").Size(400, 240), 8, 5).At(0, -8),
+              Title("星际探索").TextSize(44).Outlined(6).Pin(Align::kCentre, Align::kCentre).At(0, 96));
     return Stack(planet, Markers(board.events).Pin(Align::kStretch, Align::kStart),
                  Log(board.log).Pin(Align::kStretch, Align::kEnd));
 }
@@ -77,16 +78,19 @@ Node Explore(const BoardPlan& plan, std::shared_ptr<ExploreChoices> choices) {
     root.Add(Space(), Column({.padding = {0, kTopBarHeight, 0, 0}}, info.Height(kInfoHeight),
                              Board(board, plan).Grow(), DiceConsole(board).Height(kConsoleHeight)));
     // The top bar lies over the panels, so that the player can always leave.
-    return root.Add(WheelDialog(board), GoldenDiceDialog(board), DiceShopDialog(board), ChestDialog(board),
-                    BetDialog(board).BIND(board.layerBetGame), EventCard().BIND(board.events.panel),
-                    MiniGameTopBar("星际探索", Bound(board, &SimgameExploreControl::OnClick, MiniGameRoot::kLeave)),
-                    Group().BIND(board.contentEffect));
+    return root.Add(
+        WheelDialog(board), GoldenDiceDialog(board), DiceShopDialog(board), ChestDialog(board),
+        BetDialog(board).BIND(board.layerBetGame), EventCard().BIND(board.events.panel),
+        MiniGameTopBar("星际探索", Bound(board, &SimgameExploreControl::OnClick, MiniGameRoot::kLeave)),
+        Group().BIND(board.contentEffect));
 }
 
 }  // namespace
 
 Template<> ExploreTemplate(BoardPlan plan) {
-    return [plan = std::move(plan), choices = std::make_shared<ExploreChoices>()] { return Explore(plan, choices); };
+    return [plan = std::move(plan), choices = std::make_shared<ExploreChoices>()] {
+        return Explore(plan, choices);
+    };
 }
 
 }  // namespace myriad
