@@ -46,6 +46,12 @@ Polygon Cut(const Polygon& polygon, float Vertex::*axis, float limit, float side
     return kept;
 }
 
+/// The software renderer takes every exact rectangle for an upright one, and would undo a quarter turn.
+void SkewQuarterTurn(Quad& quad) {
+    constexpr float kUnseen = 1.f / 64;
+    if (quad[0].x == quad[1].x && quad[0].u != quad[1].u) quad[0].x += kUnseen;
+}
+
 }  // namespace
 
 void DrawList::Add(const Quad& quad, const Edges& clip, const Texture& texture) {
@@ -73,6 +79,7 @@ DrawList DrawList::Tiled(float side) const {
         for (Quad quad : Quads().subspan(batch.firstQuad, batch.quadCount)) {
             const Edges bounds = BoundsOf(quad);
             if ((bounds.right - bounds.left) * (bounds.bottom - bounds.top) <= side * side) {
+                SkewQuarterTurn(quad);
                 tiled.Append(quad, *batch.texture);
                 continue;
             }

@@ -43,7 +43,9 @@ Node CardCell() {
     const Node root = Stack();
     auto& card = root.Attach<PerfabCollectionCard>();
     const Node shade =
-        Patch(palette::kWell.WithAlpha(0.55f), Icon("icons/lock", 48)).BIND(card.gameObjectUnlock);
+        Patch(palette::kWell.WithAlpha(0.3f), Icon("icons/lock", 36).AlignX(Align::kEnd).AlignY(Align::kEnd))
+            .Padding(6)
+            .BIND(card.gameObjectUnlock);
     const Node picture = Stack(CardPicture().BIND(card.icon), shade, RedPoint().BIND(card.gameObjectRed));
     const Node stars =
         Stack(StarSlots(kStar, card.perfabStarLevel),
@@ -51,7 +53,7 @@ Node CardCell() {
     const Node chips = ProgressBar(palette::kSky, 26).BIND(card.barChips).Width(140);
     chips.Add(Overlay().TextSize(18).BIND(card.textCount));
     return root.Add(Column({.gap = 2}, picture.AlignX(Align::kCentre), Value().Centred().BIND(card.textName),
-                           Column({.gap = 3}, stars.Height(kStar), chips).BIND(card.gameObjectStar)),
+                           Column({.gap = 3}, stars.Height(26), chips).BIND(card.gameObjectStar)),
                     Tappable(Stack()).BIND(card.buttonLook).OnTap(card, &PerfabCollectionCard::OnClick));
 }
 

@@ -93,10 +93,10 @@ Node CollectionTab() {
                                                 Icon("icons/trophy", 140), Icon("icons/essence", 84)),
                                        "成就", "达成目标，领取精华和装备",
                                        Count("icons/trophy", Value().BIND(tab.textAchievement)));
-    const Node cards =
-        Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f),
-                          Picture("cards/dragon_fang"), Picture("cards/sign_05").Scaled(0.9f)),
-                 "藏品", "收集并升星，加成永久生效", Count("icons/chip", Value().BIND(tab.textCollection)));
+    const Node cards = Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f),
+                                         Picture("cards/dragon_fang"), Picture("cards/sign_05").Scaled(0.9f)),
+                                "藏品", "收集并升星，加成永久生效",
+                                Count("cards/dragon_fang", Value().BIND(tab.textCollection)));
     const Node handbook =
         Entrance(Showcase(palette::kSky, Icon("portraits/tree", 124), Icon("portraits/fire_boss", 180),
                           Icon("portraits/starfish", 124)),

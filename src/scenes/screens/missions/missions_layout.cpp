@@ -14,9 +14,12 @@ namespace myriad {
 namespace {
 
 constexpr float kClaimWidth = 140;
+/// Fits two lines of awards, so that a refresh does not move the buttons under the finger.
+constexpr float kRowHeight = 162;
+constexpr float kRowGap = 8;
 
 Node MissionRow() {
-    const Node root = Stack();
+    const Node root = Stack().MinHeight(kRowHeight);
     auto& row = root.Attach<PerfabMissionItem>();
     const Node facts =
         Column({.gap = 2}, Heading().TextSize(24).BIND(row.textName), Caption().Wrapped().BIND(row.textDesc),
@@ -85,10 +88,10 @@ Node MissionsDialog() {
     const Node root = ScreenRoot();
     auto& screen = root.Attach<LayerMissionControl>();
     screen.perfabMissionItem = MissionRow;
-    const Node list =
-        Column({.gap = 8},
-               EmptyNote("icons/missions", "点击“刷新”，领取今天的任务").Height(320).BIND(screen.emptyNote))
-            .BIND(screen.contentScrollView);
+    const Node list = Column({.gap = kRowGap}, EmptyNote("icons/missions", "点击“刷新”，领取今天的任务")
+                                                   .Height(3 * kRowHeight + 2 * kRowGap)
+                                                   .BIND(screen.emptyNote))
+                          .BIND(screen.contentScrollView);
     return root.Add(
         Dialog("每日任务", {.onClose = Closes(root), .tool = HelpButton("任务说明"), .width = 696},
                Column({.gap = 14}, Scroll(list).Grow(), DayAward(screen),

@@ -12,6 +12,7 @@ void PerfabCollectionGroup::Load(std::shared_ptr<RoleCollectionGroup> group) {
     roleCollectionGroup = std::move(group);
     for (const RoleCollectionPtr& record : roleCollectionGroup->listCollections) {
         PerfabCollectionCard& card = perfabCollectionCard.Create(*contentScroll);
+        card.Owner().name = record->Key();
         card.roleCollection = record;
         card.perfabCollectionGroup = *this;
         card.callback = callback;

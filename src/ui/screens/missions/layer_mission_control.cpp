@@ -49,7 +49,6 @@ void LayerMissionControl::Reload() {
     const auto& missions = Missions().listMissions;
     while (listMissionItem.size() < missions.size()) {
         PerfabMissionItem& row = perfabMissionItem.Create(*contentScrollView);
-        row.Owner().name = Format("mission[{0}]", listMissionItem.size());
         row.callback = Bound(*this, &LayerMissionControl::OnEventMissionItem);
         listMissionItem.push_back(row);
     }

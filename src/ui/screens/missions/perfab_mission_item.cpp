@@ -15,10 +15,10 @@ namespace {
 std::string_view IconOf(emMissionKind kind) {
     switch (kind) {
         using enum emMissionKind;
-        case MK_Map_Fire_Killers: return "maps/vent";
-        case MK_Map_Forest_Killers: return "maps/mushrooms";
-        case MK_Map_Desert_Killers: return "maps/cactus";
-        case MK_Map_Ice_Killers: return "maps/crystals";
+        case MK_Map_Fire_Killers: return "icons/map_fire";
+        case MK_Map_Forest_Killers: return "icons/map_forest";
+        case MK_Map_Desert_Killers: return "icons/map_desert";
+        case MK_Map_Ice_Killers: return "icons/map_ice";
         case MK_Map_Boss_Killers: return "maps/boss_mark";
         case MK_Map_Dices: return "icons/dice";
         case MK_Map_GameBoxs: return "icons/chest";
