@@ -21,7 +21,7 @@ BigInteger ConfigAttributePower::AttributePowValueLevel(int level) const {
     const ConfigAttributePowValue* row = RowAt(attributePowValue, index);
     const double base = (row ? *row : attributePowValue.back()).value_base;
     const double exponent = row ? row->value_pow : static_cast<double>(index) / kRowsPerExponent;
-    return BigDecimal::Pow(level / base, exponent).WholePart();
+    return BigDecimal::Pow(BigDecimal(level) / base, exponent).WholePart();
 }
 
 const ConfigAttributeQualityItem& ConfigAttributeQuality::QualityForLevel(int starLevel) const {

@@ -53,6 +53,13 @@ TEST_F(Equipment, AdvancedPoolsWinAndAnExhaustedPoolIsGivenUp) {
     EXPECT_EQ(item->FormatDescribeExtends(1), "词条范围越界");
 }
 
+TEST_F(Equipment, APercentageShowsWhatUpgradesHaveAdded) {
+    const RoleItemPtr coat = state->CreateRoleItem("coat");
+    EXPECT_EQ(coat->FormatDescribeBase(), "体质:+10%");
+    UpgradeTo(*coat, 3);
+    EXPECT_EQ(coat->FormatDescribeBase(), "体质:+13%");
+}
+
 TEST_F(Equipment, MergesMultiplyFlatValuesAndGiveLaterDropsAHeadStart) {
     const RoleItemPtr item = state->CreateRoleItem("star5");
     EXPECT_EQ(item->FormatDescribeBase(), "力量:+50(50)");

@@ -32,7 +32,9 @@ TEST_F(SaveRepair, FillsGapsAndBoundsIndexes) {
 }
 
 TEST_F(SaveRepair, WhatTheTablesLackStaysInTheFile) {
-    LoadTree(R"({"package":{"trees":[{"name":"lost item","level":4,"isLock":true}]},
+    tables->homeConfig.configRoleData.listRole.pop_back();
+    LoadTree(R"({"saveGameRole":{"listRoleBase":[{"kind":4}]},
+        "package":{"trees":[{"name":"lost item","level":4,"isLock":true}]},
         "saveCollection":{"listCollections":[{"name":"lost card","level":2}]},
         "saveEvolution":{"treesEvolutionHome":[{"name":"lost node","level":2}]},
         "saveSimGame":{"saveGameCultivation":{"listCultivationPet":[{"name":"lost pet","playd":1,"level":3}]}}})");
@@ -40,6 +42,7 @@ TEST_F(SaveRepair, WhatTheTablesLackStaysInTheFile) {
     EXPECT_EQ(item->Price(), 0);
     EXPECT_FALSE(state->Captain()->LoadEquip(item));
     EXPECT_EQ(state->CountsOwnCollection, 0);
+    EXPECT_EQ(state->Captain()->saveRoleBase->kind, 4);
     state->Save();
     for (const char* name : {"lost item", "lost card", "lost node", "lost pet"}) {
         EXPECT_THAT(state->store.Load().tree.ToJson(), testing::HasSubstr(name));

@@ -49,6 +49,8 @@ protected:
 
 TEST_F(ConfigLoader, ReadsEveryKindOfValueAndKeepsDefaultsForAbsentKeys) {
     Set("home.json", "configGame", {{"isTestAPK", true}, {"levelEvolution", 5'000'000'000}});
+    Set("home.json", "configRoleData.listRole[0].configAttributePower",
+        json::parse(R"({"base_price": 1, "attributePowValue": [{"value_base": 1}]})"));
     Set("attribute.json", "configQualityRole.trees[0].color", "#FF8000");
     Set("evolution.json", "configEvolution.treesHome[0]",
         json::parse(R"({"kind": "ERC_Fly_Auto", "powPrice": 1.5, "bigValues": [{"txtValue": "2.25亿"}]})"));
@@ -90,6 +92,7 @@ TEST_F(ConfigLoader, NamesTheFileAndThePathOfABadValue) {
         {"map.json", entry + ".moneyLevel", "7千"},
         {"map.json", entry + ".moneyLevel", "1.5"},
         {"map.json", entry + ".moneyLevel", 15},
+        {"package.json", "configGiftCode.treeGifts[0].txt_value", "1.5"},
         {"collection.json", "configAchievement.trees[1].trees[0].big_value", "很多"},
         {"collection.json",
          "configCollection.collectionFestival.endTime",
@@ -105,6 +108,7 @@ TEST_F(ConfigLoader, NamesTheFileAndThePathOfABadValue) {
         {"explore.json", "GameExploreConfig.treesTreasureChest", json::array()},
         // Divisors.
         {"home.json", curve + ".attributePowValue[0].value_base", 0},
+        {"home.json", curve + ".attributePowValue[0].value_pow", -1},
         {"map.json", "configLodeData.BossLodeTrees[1].revives[0].power_speed", 0},
         {"explore.json", "GameExploreConfig.dicePrice", 0},
         {"explore.json", "GameCultivationConfig.enginer_open_collections", 0},

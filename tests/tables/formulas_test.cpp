@@ -99,6 +99,8 @@ TEST_F(TableFormulas, AttributesGrowByTrianglesThenByRowsThenByARisingPower) {
         {0, 1}, {9, 55}, {10, 25}, {48, 576}, {49, 941}, {500, 10'000}, {1000, 1'600'000'000},
     };
     for (const auto& [level, growth] : cases) EXPECT_EQ(curve.AttributePowValueLevel(level), growth) << level;
+    const ConfigAttributePower thirds{.attributePowValue = std::vector(21, ConfigAttributePowValue{3, 2})};
+    EXPECT_EQ(thirds.AttributePowValueLevel(1000), 111'110) << "the quotient is cut before the power";
 
     AttributeValue attribute;
     EXPECT_EQ(attribute.AttributePowValueLevel(5), 1);

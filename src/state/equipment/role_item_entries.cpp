@@ -5,6 +5,7 @@
 #include "foundation/numbers/big_integer_extends.h"
 #include "foundation/numbers/rate.h"
 #include "foundation/text/format.h"
+#include "tables/entry_text.h"
 #include "tables/game_words.h"
 
 namespace myriad {
@@ -35,9 +36,11 @@ BigInteger RoleItem::ValueForLevelBase(const SaveGameAttribute& entry) const {
 
 std::string RoleItem::Describe(const SaveGameAttribute& entry, const std::string& extension) const {
     if (entry.toolsAttribute == emToolsAttribute::TC_attack_power_add) return DescribeStack(entry);
-    const bool isFlat = IsFlatEntry(entry.toolsAttribute);
     if (saveGameTool->level <= 0) return entry.FormatDescribe(entry.bigValue());
-    return entry.FormatDescribe(isFlat ? ValueForLevelBase(entry) : PercentForLevelBase(entry), extension);
+    if (IsFlatEntry(entry.toolsAttribute)) return entry.FormatDescribe(ValueForLevelBase(entry));
+    return DescribeEntry(entry.toolsAttribute, 0, PercentForLevelBase(entry).ToInt(),
+                         entry.ValueIntExtends(0), entry.ValueIntExtends(1), entry.ValueFloatExtends(0),
+                         extension);
 }
 
 std::string RoleItem::FormatDescribe(const SaveGameAttribute& entry) const { return Describe(entry, ""); }

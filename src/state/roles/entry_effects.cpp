@@ -4,6 +4,7 @@
 #include "foundation/numbers/arithmetic.h"
 #include "state/equipment/role_item.h"
 #include "state/save/save_cultivation_pet.h"
+#include "tables/entry_kind_name.h"
 
 namespace myriad {
 namespace {
@@ -59,7 +60,7 @@ void ApplyBaseEntry(RoleAttributes& role, const RoleItem& item) {
         case TC_add_energy_percent: role.bigEnergyPercent += item.PercentForLevelBase(entry); break;
         case TC_add_power_value: role.power_add += item.ValueForLevelBase(entry); break;
         case TC_add_energy_value: role.energy_add += item.ValueForLevelBase(entry); break;
-        default: LogError("错误的基础属性{0}", static_cast<int>(entry.toolsAttribute));
+        default: LogError("错误的基础属性{0}", EntryKindName(entry.toolsAttribute));
     }
 }
 

@@ -19,12 +19,14 @@ constexpr int kMaxMapLevel = 10'000'000;
 constexpr int kMaxLevel = 100'000;
 /// For merges and reforges, which are exponents.
 constexpr int kMaxExponent = 10'000;
-constexpr int kTopGameSpeed = 3;
 constexpr int kMaxDays = 1'000'000;
 constexpr int kMaxBoardSteps = 1000;
 constexpr int kMaxBoardPoints = 100'000'000;
 constexpr int kMaxAttackDelayMilliseconds = 60'000;
 constexpr double kMaxPlaySeconds = 1e10;
+
+constexpr int kTopGameSpeed = 3;
+constexpr int kLastRoleKind = static_cast<int>(RoleBodyAvatar::RBA_hunter) + 1;
 
 template <class T>
 void Bound(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
@@ -88,7 +90,7 @@ void Repair(SaveGameTool& tool) {
 template <class Role>
 void RepairTraits(Role& role) {
     const ConfigRoleData& table = ConfigDescription::configHome().configRoleData;
-    if (role.kind < 0 || role.kind > std::ssize(table.listRole)) role.kind = 0;
+    if (role.kind < 0 || role.kind > kLastRoleKind) role.kind = 0;
     Limit(kMaxLevel, role.level, role.grow);
     const int fastest = std::min(table.RoleBaseForKind(role.kind).AttackSpeedRange.min, 0);
     Bound(role.AttackSpeed, fastest, kMaxAttackDelayMilliseconds);

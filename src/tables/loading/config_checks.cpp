@@ -6,6 +6,7 @@
 #include "foundation/text/format.h"
 #include "tables/config_description.h"
 #include "tables/loading/fault_path.h"
+#include "tables/number_text.h"
 
 namespace myriad {
 namespace {
@@ -58,9 +59,10 @@ void CheckEvolution(const ConfigEvolutionTree& trees, const FaultPath& at) {
 
 void CheckCurve(const ConfigAttributePower& curve, const FaultPath& at) {
     Positive(curve.base_price, at / "base_price");
-    Positive(curve.base_value_level, at / "base_value_level");
-    EachOfFilled(curve.attributePowValue, at / "attributePowValue",
-                 [](auto& row, const FaultPath& place) { Positive(row.value_base, place / "value_base"); });
+    EachOfFilled(curve.attributePowValue, at / "attributePowValue", [](auto& row, const FaultPath& place) {
+        Positive(row.value_base, place / "value_base");
+        (place / "value_pow").Require(row.value_pow >= 0, "must not be below 0");
+    });
 }
 
 void CheckRole(const ConfigRoleBase& role, const FaultPath& at) {
@@ -122,8 +124,14 @@ void CheckItem(const ConfigToolItem& item, const FaultPath& at) {
     (at / "trees").Each(item.trees, CheckItem);
 }
 
+void CheckGift(const ConfigGift& gift, const FaultPath& at) {
+    if (gift.kind != KindGift::KG_Money || gift.txt_value.empty()) return;
+    (at / "txt_value").Require(ParseNumberText(gift.txt_value).has_value(), "must be a number text");
+}
+
 void CheckPackage(const DescriptionPackageConfig& package, const FaultPath& root) {
     (root / "configTools.trees").Each(package.configTools.trees, CheckItem);
+    (root / "configGiftCode.treeGifts").Each(package.configGiftCode.treeGifts, CheckGift);
 
     const auto& drops = package.onfigOutputPercent.trees;
     for (std::size_t quality = 0; quality < std::min(drops.size(), package.configTools.listQuality.size());
