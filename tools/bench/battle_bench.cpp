@@ -1,13 +1,16 @@
 #include <box2d/box2d.h>
 
+#include <ctime>
+
 #include "app/app.h"
+#include "battle/bullets/uav_control.h"
 #include "battle/home_land.h"
 #include "battle/map/perfab_home_map.h"
 #include "battle/monsters/perfab_home_lode.h"
 #include "battle/roles/perfab_home_role.h"
-#include "battle/roles/skills/role_skill.h"
 #include "cost_limit.h"
 #include "engine/core/temporary_folder.h"
+#include "engine/paths/path_agent.h"
 #include "engine/ui/nodes.h"
 #include "scenes/battle/battle_view.h"
 #include "state/global_role.h"
@@ -77,16 +80,25 @@ void OrdinaryBattle(benchmark::State& bench) {
 }
 BENCHMARK(OrdinaryBattle)->Arg(1)->Arg(0)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
+/// A drone of the first role, from anywhere on the rim of the field.
+void LaunchDrone(PerfabHomeMap& map) {
+    const ConfigHunterSkill& table = ConfigDescription::configHome().configRoleData.configHunterSkill;
+    PerfabHomeRole& role = *map.team.listHomeHomeRole.front();
+    const Vec2 beyondTheRim = Direction(RuleRandom().Range(0.f, 360.f)) * map.walkArea.width;
+    UAVControl& drone = map.projectiles.AddUAV(role.perfabUAV, beyondTheRim);
+    drone.fromRole = role;
+    drone.power = role.Power();
+    drone.radius_UAV = table.radius_UAV;
+    drone.aiPath->maxSpeed = table.speed_UAV;
+}
+
 /// Nobody can die, and every drone that explodes is replaced.
 void CrowdedBattle(benchmark::State& bench) {
     const auto monsters = static_cast<int>(bench.range(0));
     const BigInteger endless = 1'000'000'000'000;
     Battle battle(kCrowdRoles);
     for (const RoleDataPtr& role : GameState().listRoleData) role->energy = endless;
-    ConfigDescription& tables = *ConfigDescription::Instance();
-    tables.homeConfig.configRoleData.configHunterSkill.call_helpers_count = 1;
-    tables.homeConfig.configRoleData.configHunterSkill.max_helpers = 0;
-    tables.mapConfig.configMap.configMapFireData.treesMonsterLevel[0].monsterWave = {
+    ConfigDescription::Instance()->mapConfig.configMap.configMapFireData.treesMonsterLevel[0].monsterWave = {
         {{{.name = "小石头", .count = monsters, .wave_hp_percent = endless}}}};
     GameState().JumpGameWave(4);
     HomeLand::Instance()->OpenMap(false);
@@ -94,13 +106,15 @@ void CrowdedBattle(benchmark::State& bench) {
     for (int i = 0; i < kSettlingFrames; ++i) battle.Frame();
 
     PerfabHomeMap& map = Battle::Map();
-    RoleSkill& hunter = *map.team.listHomeHomeRole.at(static_cast<int>(RoleBodyAvatar::RBA_hunter))->skill;
+    int launched = 0;
     const auto frame = [&] {
-        while (map.projectiles.CountUAV() < monsters * kDronesPerMonster) hunter.CallUVAHelp();
+        for (; map.projectiles.CountUAV() < monsters * kDronesPerMonster; ++launched) LaunchDrone(map);
         battle.Frame();
     };
     for (int i = 0; i < kSettlingFrames; ++i) frame();
+    launched = 0;
     for (auto _ : bench) frame();
+    bench.counters["blasts"] = benchmark::Counter(launched, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(CrowdedBattle)
     ->Arg(kCrowdMonsters)

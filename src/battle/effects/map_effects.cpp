@@ -15,6 +15,11 @@ namespace myriad {
 namespace {
 
 constexpr float kShakeSeconds = 0.2f;
+
+/// A swarm of drones lands thousands of hits a second. Beyond these counts nothing more could be made out.
+constexpr std::size_t kMostFloatingTexts = 80;
+constexpr std::size_t kMostEffects = 80;
+
 constexpr std::string_view kGainFormat = "<color=green>+{0}</color>";
 
 std::string_view MonsterLossFormat(HitCode code) {
@@ -39,22 +44,22 @@ std::string ChangeText(const BigInteger& change, std::string_view lossFormat) {
 }  // namespace
 
 void MapEffects::AddWorldHP(Vec2 point, const BigInteger& change, HitCode code) {
-    if (!EffectsAreOn() || change.IsZero()) return;
+    if (!CanFloat() || change.IsZero()) return;
     const bool isGreat = change.Sign() < 0 && (code == HitCode::kCritical || code == HitCode::kOneBlow);
     Float(isGreat ? perfabHPUpDouble : perfabHPUp, point, ChangeText(change, MonsterLossFormat(code)));
 }
 
 void MapEffects::AddWorldRoleHP(Vec2 point, const BigInteger& change, HitCode code) {
-    if (EffectsAreOn() && !change.IsZero())
+    if (CanFloat() && !change.IsZero())
         Float(perfabHPUp, point, ChangeText(change, RoleLossFormat(code)));
 }
 
 void MapEffects::AddWorldRoleMiss(Vec2 point, std::string_view text) {
-    if (EffectsAreOn()) Float(perfabHPUp, point, Format("<color=green>{0}</color>", text));
+    if (CanFloat()) Float(perfabHPUp, point, Format("<color=green>{0}</color>", text));
 }
 
 void MapEffects::AddWorldTextHP(Vec2 point, std::string_view text) {
-    if (EffectsAreOn()) Float(perfabHPUp, point, text);
+    if (CanFloat()) Float(perfabHPUp, point, text);
 }
 
 void MapEffects::AddWorldMoney(Vec2 point, const BigInteger& money) {
@@ -70,7 +75,8 @@ void MapEffects::AddWorldScore(Vec2 point, const BigInteger& essence) {
 }
 
 void MapEffects::AddEffectToMap(const Template<>& effect, Vec2 point, float scale) {
-    if (effect && EffectsAreOn()) CreateAt(effect, *contentEffect, point).scale *= scale;
+    if (!effect || !EffectsAreOn() || contentEffect->Children().size() >= kMostEffects) return;
+    CreateAt(effect, *contentEffect, point).scale *= scale;
 }
 
 void MapEffects::Shake() {
@@ -78,6 +84,8 @@ void MapEffects::Shake() {
     map.StopRoutine(shake);
     shake = map.StartRoutine(RunShake());
 }
+
+bool MapEffects::CanFloat() const { return EffectsAreOn() && contentHP->Children().size() < kMostFloatingTexts; }
 
 void MapEffects::Float(const Template<PerfabHPUp>& look, Vec2 point, std::string_view text) {
     CreateAt(look, *contentHP, point).text->SetText(text);

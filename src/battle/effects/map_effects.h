@@ -36,6 +36,7 @@ public:
     void Shake();
 
 private:
+    bool CanFloat() const;
     void Float(const Template<PerfabHPUp>& look, Vec2 point, std::string_view text);
     Routine RunShake();
 
