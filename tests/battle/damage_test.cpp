@@ -1,5 +1,4 @@
 #include "battle/battle_test.h"
-#include "battle/roles/skills/role_skill.h"
 
 namespace myriad {
 namespace {
@@ -114,6 +113,14 @@ TEST_F(Damages, WithEffectsOffOnlyMoneyFloats) {
     EXPECT_TRUE(Map().effects.contentHP->Children().empty());
     EXPECT_TRUE(Map().effects.contentEffect->Children().empty());
     EXPECT_EQ(Map().effects.contentMoney->Children().size(), 1u);
+}
+
+TEST_F(Damages, AHailOfHitsAllCountsButDoesNotBuryTheMapInNumbers) {
+    Hire(RBA_brave);
+    Stage({{MA_Stone}});
+    for (int i = 0; i < 900; ++i) Monster().AttackedHP(-1);
+    EXPECT_EQ(Damage(Monster()), 900);
+    EXPECT_LT(Map().effects.contentHP->Children().size(), 100u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <map>
+
 #include "battle/battle_test.h"
 #include "engine/core/random.h"
+#include "engine/paths/path_graph.h"
 
 namespace myriad {
 namespace {
@@ -7,8 +10,11 @@ namespace {
 /// The shipped tables, played by a careless player on an uneven machine.
 class Soak : public BattleTest, public testing::WithParamInterface<int> {
 protected:
-    /// No level takes longer: a stalemate ends after 300 seconds, and each heart buys a little more.
-    static constexpr double kLongestLevel = 400;
+    /// A stalemate ends after 300 seconds, unless hearts are left then.
+    static constexpr double kHeartsLast = 290;
+    static constexpr double kLongestLevel = 310;
+    /// Far more than it takes to cross the map.
+    static constexpr double kLongestWalk = 15;
 
     void Begin(std::uint64_t seed) {
         BootShipped(seed);
@@ -32,7 +38,8 @@ protected:
             case 0:
                 HomeLand::Instance()->CloseMap();
                 if (whims.Value() < 0.5f) Frame();
-                return HomeLand::Instance()->NewGame(0, false);
+                levelStart = Time::Now();
+                return HomeLand::Instance()->OpenMap(false);
             case 1:
             case 2:
                 if (state.listRoleData.size() > 2)
@@ -48,11 +55,21 @@ protected:
         }
     }
 
-    static void ExpectEverybodyOnTheGround() {
-        const Rect ground = Map().walkArea.Shrunk(-0.3f);
-        for (const auto& monster : Map().waves.listHomeHomeLode)
-            ASSERT_TRUE(ground.Contains(monster->Position()));
-        for (const auto& role : Map().team.listHomeHomeRole) ASSERT_TRUE(ground.Contains(role->Position()));
+    static bool IsOnOpenGround(Vec2 point) {
+        return glm::distance(point, Map().graph->NearestWalkable(point)) < 0.1f;
+    }
+
+    void ExpectNobodyLostOrStuck() {
+        if (!Map().perfabMap) return;
+        for (const auto& monster : Map().waves.listHomeHomeLode) {
+            const bool walks = monster->Status() == HomeLodeBase::SM_Run;
+            ASSERT_TRUE(!walks || IsOnOpenGround(monster->Position()));
+        }
+        for (const auto& role : Map().team.listHomeHomeRole) {
+            double& since = lastRest.try_emplace(role->roleData, Time::Now()).first->second;
+            if (role->Status() != PerfabHomeRole::SR_RunToWork) since = Time::Now();
+            ASSERT_LT(Time::Now() - std::max(since, levelStart), kLongestWalk);
+        }
     }
 
     /// Plays one level, chosen at random, to its end.
@@ -62,16 +79,19 @@ protected:
         Bonus().nEvolutionRelife = whims.Range(0, 3);
         GameState().JumpGameWave(whims.Range(0, 40));
         HomeLand::Instance()->OpenMap(false);
-        const double start = Time::Now();
+        levelStart = Time::Now();
         for (const int opened = mapsOpened; mapsOpened == opened;) {
             Frame(frame);
-            ASSERT_LT(Time::Now() - start, kLongestLevel) << "level " << Map().MapLevelNow;
-            ASSERT_NO_FATAL_FAILURE(ExpectEverybodyOnTheGround());
+            ASSERT_LT(Time::Now() - levelStart, kLongestLevel) << "level " << Map().MapLevelNow;
+            if (Time::Now() - levelStart > kHeartsLast) Map().team.counRelife = 0;
+            ASSERT_NO_FATAL_FAILURE(ExpectNobodyLostOrStuck());
             if (whims.Value() < Time::Delta() / 5) Meddle();
         }
     }
 
     Random whims{0};
+    double levelStart = 0;
+    std::map<RoleDataPtr, double> lastRest;
 };
 
 TEST_P(Soak, EveryLevelEndsAndLeavesNothingBehind) {

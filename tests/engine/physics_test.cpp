@@ -157,6 +157,17 @@ TEST_F(Ground, AgentsThatCannotCollideKeepTheirDistance) {
     for (const Rigidbody2D* member : team) EXPECT_LT(Gap(*member, goal), 1.2f);
 }
 
+TEST_F(Ground, AWalkerWedgedAmongStandingBodiesFindsAWayRound) {
+    Obstacle({0, 0.9f}, 0.5f);
+    graph.Scan();
+    for (const float y : {-0.3f, -0.9f}) Body({0, y}).isFrozen = true;
+    Rigidbody2D& goal = Body({3, -0.6f}, kGhost);
+    Rigidbody2D& walker = Body({-2, -0.6f});
+    Send(walker, goal);
+    Run(8);
+    EXPECT_LT(Gap(walker, goal), 0.1f);
+}
+
 TEST_F(Ground, NobodyIsPushedOffIt) {
     Rigidbody2D& victim = Body({4.5f, 0});
     victim.Owner().Add<PathAgent>(victim);

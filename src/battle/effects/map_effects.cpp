@@ -17,7 +17,7 @@ namespace {
 constexpr float kShakeSeconds = 0.2f;
 
 /// A swarm of drones lands thousands of hits a second. Beyond these counts nothing more could be made out.
-constexpr std::size_t kMostFloatingTexts = 80;
+constexpr std::size_t kMostFloatingTexts = 50;
 constexpr std::size_t kMostEffects = 80;
 
 constexpr std::string_view kGainFormat = "<color=green>+{0}</color>";

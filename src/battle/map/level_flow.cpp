@@ -39,7 +39,7 @@ void LevelFlow::UpdateFight(float dt) {
     // The burn or the blow to a boss may have ended the level in this very frame.
     if (map.GetGameOver()) return;
     const bool hasNextWave = map.waves.HasNextWave();
-    if (hasNextWave && map.waves.IsWaveCleared() && !isNextWavePlaying) {
+    if (hasNextWave && map.waves.IsWaveCleared() && !isNextWavePlaying && !isMonsterBoss) {
         isNextWavePlaying = true;
         animator->Play("mapWave", 1);
     }

@@ -15,6 +15,11 @@ constexpr float kWaypointReached = 0.15f;
 /// Share of its speed that an agent spends on keeping its distance. Below 1, so a crowd never blocks it.
 constexpr float kGiveWay = 0.85f;
 
+/// So many steps in a row that each make less than this share of their way count as being held up.
+constexpr int kStalledSteps = 12;
+constexpr float kStalledShare = 0.15f;
+constexpr float kSidestepLength = 0.9f;
+
 }  // namespace
 
 PathAgent::PathAgent(Rigidbody2D& body) : body(body) {}
@@ -40,12 +45,17 @@ void PathAgent::Steer(PathGraph& ground) {
 
     const Vec2 from = walker.Position();
     const Vec2 goal = destination->Position();
-    const float speed = SpeedAt(glm::distance(from, goal));
+    const float distance = glm::distance(from, goal);
+    const float speed = SpeedAt(distance);
     if (speed <= 0) return;
 
     const Vec2 way = Aim(ground, from, goal) - from;
     Vec2 heading = Normalized(way);
-    if (spacing > 0) heading += ground.crowd.WayOut(from, spacing) * kGiveWay;
+    if (spacing > 0) {
+        heading += ground.crowd.WayOut(from, spacing) * kGiveWay;
+    } else if (distance > slowdownDistance) {
+        heading = Sidestep(heading, speed * Time::kPhysicsStep);
+    }
     heading /= std::max(1.f, glm::length(heading));
     walker.velocity = heading * std::min(speed, glm::length(way) / Time::kPhysicsStep);
 }
@@ -64,6 +74,19 @@ Vec2 PathAgent::Aim(PathGraph& ground, Vec2 from, Vec2 goal) {
         if (!ground.grid.InSight(from, goal)) waypoint = ground.grid.NextWaypoint(from, goal);
     }
     return waypoint.value_or(goal);
+}
+
+Vec2 PathAgent::Sidestep(Vec2 heading, float step) {
+    const float moved = glm::distance(std::exchange(lastPosition, body->Position()), body->Position());
+    stalledSteps = moved < step * kStalledShare ? stalledSteps + 1 : 0;
+    if (stalledSteps >= kStalledSteps) {
+        if (sidestepLeft > 0) side = -side;  // That side is shut too.
+        sidestepLeft = kSidestepLength;
+        stalledSteps = 0;
+    }
+    if (sidestepLeft <= 0) return heading;
+    sidestepLeft -= step;
+    return Vec2{-heading.y, heading.x} * side;
 }
 
 }  // namespace myriad

@@ -41,12 +41,18 @@ private:
     void Steer(PathGraph& ground);
     float SpeedAt(float distance) const;
     Vec2 Aim(PathGraph& ground, Vec2 from, Vec2 goal);
+    /// Turns `heading` aside for a while when other bodies have held the walker up.
+    Vec2 Sidestep(Vec2 heading, float step);
 
     Ref<Rigidbody2D> body;
     Ref<PathGraph> graph;
     std::optional<Vec2> waypoint;  ///< None while the way is straight.
     Ref<Rigidbody2D> plannedFor;
     int stepsToReplan = 0;
+    Vec2 lastPosition{0, 0};
+    int stalledSteps = 0;
+    float sidestepLeft = 0;  ///< World units.
+    float side = 1;          ///< To the left; -1 is to the right.
 };
 
 }  // namespace myriad
