@@ -68,7 +68,6 @@ TEST_F(Ground, ATriggerReportsAKinematicBodyOfItsLayersComingAndGoing) {
     Rigidbody2D& area = Body({0, 0}, {.radius = 1, .isTrigger = true, .touches = 1});
     area.onTriggerEnter = [&](Rigidbody2D& other) { heard.push_back("+" + other.Owner().name); };
     area.onTriggerExit = [&](Rigidbody2D& other) { heard.push_back("-" + other.Owner().name); };
-    Run(2);  // Long enough for the area to fall asleep.
 
     Rigidbody2D& visitor = Body({-2, 0});
     visitor.Owner().name = "visitor";

@@ -120,6 +120,7 @@ BENCHMARK(CrowdedBattle)
     ->Arg(kCrowdMonsters)
     ->Arg(kCrowdMonsters / 4)
     ->Iterations(600)
+    ->Repetitions(3)
     ->Unit(benchmark::kMicrosecond);
 
 /// The steps of one such frame for as many circles, all pressing toward one point.
@@ -150,7 +151,7 @@ void BareCrowdSteps(benchmark::State& bench) {
     for (int i = 0; i < kSettlingFrames; ++i) frame();
     for (auto _ : bench) frame();
 }
-BENCHMARK(BareCrowdSteps)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareCrowdSteps)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicrosecond);
 
 const CostLimit kAgainstBareSteps("CrowdedBattle/100", 4, "BareCrowdSteps");
 const CostLimit kAgainstAQuarter("CrowdedBattle/100", 7, "CrowdedBattle/25");

@@ -50,8 +50,7 @@ void MapEffects::AddWorldHP(Vec2 point, const BigInteger& change, HitCode code) 
 }
 
 void MapEffects::AddWorldRoleHP(Vec2 point, const BigInteger& change, HitCode code) {
-    if (CanFloat() && !change.IsZero())
-        Float(perfabHPUp, point, ChangeText(change, RoleLossFormat(code)));
+    if (CanFloat() && !change.IsZero()) Float(perfabHPUp, point, ChangeText(change, RoleLossFormat(code)));
 }
 
 void MapEffects::AddWorldRoleMiss(Vec2 point, std::string_view text) {
@@ -85,7 +84,9 @@ void MapEffects::Shake() {
     shake = map.StartRoutine(RunShake());
 }
 
-bool MapEffects::CanFloat() const { return EffectsAreOn() && contentHP->Children().size() < kMostFloatingTexts; }
+bool MapEffects::CanFloat() const {
+    return EffectsAreOn() && contentHP->Children().size() < kMostFloatingTexts;
+}
 
 void MapEffects::Float(const Template<PerfabHPUp>& look, Vec2 point, std::string_view text) {
     CreateAt(look, *contentHP, point).text->SetText(text);

@@ -15,8 +15,18 @@ constexpr int kPositionIterations = 1;
 constexpr float kWalkingMass = 1;
 constexpr float kFrozenMass = 1000;
 
-Rigidbody2D* RigidbodyOf(b2Fixture* fixture) {
-    return reinterpret_cast<Rigidbody2D*>(fixture->GetBody()->GetUserData().pointer);
+/// Hands every body near a point to `visit`.
+template <class Visit>
+void ForEachNear(const b2World& world, Vec2 point, float radius, Visit visit) {
+    struct Query final : b2QueryCallback {
+        explicit Query(Visit& visit) : visit(visit) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit(*reinterpret_cast<Rigidbody2D*>(fixture->GetBody()->GetUserData().pointer));
+            return true;
+        }
+        Visit& visit;
+    } query(visit);
+    world.QueryAABB(&query, {{point.x - radius, point.y - radius}, {point.x + radius, point.y + radius}});
 }
 
 void SetMass(b2Body& body, bool isHeavy) {
@@ -26,27 +36,10 @@ void SetMass(b2Body& body, bool isHeavy) {
 
 }  // namespace
 
-struct PhysicsWorld::Simulation : b2ContactListener {
-    struct Crossing {
-        Ref<Rigidbody2D> trigger;
-        Ref<Rigidbody2D> other;
-        bool isEntering;
-    };
-
+struct PhysicsWorld::Simulation {
     Simulation() {
         world.SetContinuousPhysics(false);
         world.SetAutoClearForces(false);
-        world.SetContactListener(this);
-    }
-
-    void BeginContact(b2Contact* contact) override { Note(*contact, true); }
-    void EndContact(b2Contact* contact) override { Note(*contact, false); }
-
-    void Note(b2Contact& contact, bool isEntering) {
-        b2Fixture* a = contact.GetFixtureA();
-        b2Fixture* b = contact.GetFixtureB();
-        if (a->IsSensor()) crossings.push_back({RigidbodyOf(a), RigidbodyOf(b), isEntering});
-        if (b->IsSensor()) crossings.push_back({RigidbodyOf(b), RigidbodyOf(a), isEntering});
     }
 
     /// Circles with one centre have no direction in which to part, so no two are put on quite the same spot.
@@ -59,7 +52,6 @@ struct PhysicsWorld::Simulation : b2ContactListener {
     }
 
     b2World world{{0, 0}};
-    std::vector<Crossing> crossings;  ///< Kept until the step is over: the world is locked during it.
     float scatterAngle = 0;
 };
 
@@ -69,27 +61,28 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::OnSimulate() {
     bool anyAwake = false;
-    for (Rigidbody2D* body : bodies) {
+    for (Rigidbody2D* body : solids) {
         Prepare(*body);
         anyAwake = anyAwake || body->body->IsAwake();
     }
     if (anyAwake) simulation->world.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
-    for (Rigidbody2D* body : bodies) {
-        const b2Vec2 reached = body->body->GetPosition();
-        body->position.StepTo({reached.x, reached.y});
-        body->Owner().position = body->Position();
+    for (Rigidbody2D* body : solids) body->StepTo({body->body->GetPosition().x, body->body->GetPosition().y});
+    for (Rigidbody2D* trigger : triggers) {
+        trigger->StepTo(trigger->Position() + trigger->WantedVelocity() * Time::kPhysicsStep);
+        Sense(*trigger);
     }
-    ReportTriggers();
+    ReportCrossings();
 }
+
+void PhysicsWorld::Add(Rigidbody2D& body) { (body.shape.isTrigger ? triggers : solids).push_back(&body); }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
     Unbuild(body);
-    std::erase(bodies, &body);
+    body.inside.clear();
+    std::erase(body.shape.isTrigger ? triggers : solids, &body);
 }
 
 void PhysicsWorld::Build(Rigidbody2D& body) {
-    // Box2D pairs two bodies only when one is dynamic. A trigger is dynamic unless told otherwise, so it
-    // notices kinematic bodies too; nothing pushes it, so it stays where it is.
     b2BodyDef definition;
     definition.type = body.isKinematic ? b2_kinematicBody : b2_dynamicBody;
     definition.position = simulation->SpotNear(body.Position());
@@ -102,7 +95,6 @@ void PhysicsWorld::Build(Rigidbody2D& body) {
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.friction = 0;
-    fixture.isSensor = body.shape.isTrigger;
     fixture.filter.categoryBits = body.shape.layer;
     fixture.filter.maskBits = body.shape.touches;
     body.body->CreateFixture(&fixture);
@@ -123,16 +115,27 @@ void PhysicsWorld::Prepare(Rigidbody2D& body) {
         simulated.SetAwake(true);
     }
     if (std::exchange(body.isHeavy, body.isFrozen) != body.isFrozen) SetMass(simulated, body.isHeavy);
-    simulated.SetLinearVelocity(body.isFrozen ? b2Vec2{0, 0} : b2Vec2{body.velocity.x, body.velocity.y});
+    simulated.SetLinearVelocity({body.WantedVelocity().x, body.WantedVelocity().y});
 }
 
-void PhysicsWorld::ReportTriggers() {
-    // A listener may disable bodies, which adds crossings.
-    auto& crossings = simulation->crossings;
-    for (std::size_t i = 0; i < crossings.size(); ++i) {
-        const auto [trigger, other, isEntering] = crossings[i];
-        if (!trigger || !other || !trigger->IsEnabled()) continue;
-        if (isEntering && !other->IsEnabled()) continue;
+void PhysicsWorld::Sense(Rigidbody2D& trigger) {
+    sensed.clear();
+    ForEachNear(simulation->world, trigger.Position(), trigger.Radius(), [&](Rigidbody2D& other) {
+        if (trigger.Touches(other)) sensed.emplace_back(other);
+    });
+    for (const Ref<Rigidbody2D>& other : trigger.inside) {
+        if (std::ranges::count(sensed, other) == 0) crossings.push_back({trigger, other, false});
+    }
+    for (const Ref<Rigidbody2D>& other : sensed) {
+        if (std::ranges::count(trigger.inside, other) == 0) crossings.push_back({trigger, other, true});
+    }
+    trigger.inside = sensed;
+}
+
+void PhysicsWorld::ReportCrossings() {
+    for (const auto& [trigger, other, isEntering] : crossings) {
+        // An earlier listener may have disabled either.
+        if (!other || !trigger->IsEnabled() || (isEntering && !other->IsEnabled())) continue;
         const auto& listener = isEntering ? trigger->onTriggerEnter : trigger->onTriggerExit;
         if (listener) listener(*other);
     }

@@ -44,4 +44,14 @@ void Rigidbody2D::Reshape() {
     if (world) world->Unbuild(*this);
 }
 
+void Rigidbody2D::StepTo(Vec2 point) {
+    position.StepTo(point);
+    Owner().position = point;
+}
+
+bool Rigidbody2D::Touches(const Rigidbody2D& other) const {
+    return (shape.touches & other.shape.layer) != 0 && (other.shape.touches & shape.layer) != 0 &&
+           glm::distance(Position(), other.Position()) < Radius() + other.Radius();
+}
+
 }  // namespace myriad

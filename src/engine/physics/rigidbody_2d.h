@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/physics/stepped_position.h"
@@ -18,7 +19,7 @@ class Rigidbody2D final : public Component {
 public:
     struct Shape {
         float radius = 0.5f;
-        /// Reports whoever enters or leaves, and pushes nobody.
+        /// Reports the solid bodies that enter or leave; it neither pushes nor is pushed.
         bool isTrigger = false;
         /// Two bodies meet when the `layer` bit of each is among those that the other `touches`.
         std::uint16_t layer = 1;
@@ -57,11 +58,15 @@ private:
     void OnBeforeDraw() override;
     /// Makes the world build the body anew before its next step.
     void Reshape();
+    void StepTo(Vec2 point);
+    Vec2 WantedVelocity() const { return isFrozen ? Vec2{0, 0} : velocity; }
+    bool Touches(const Rigidbody2D& other) const;
 
     Shape shape;
     SteppedPosition position;
     Ref<PhysicsWorld> world;
     b2Body* body = nullptr;
+    std::vector<Ref<Rigidbody2D>> inside;  ///< Of a trigger.
     bool isKinematic = false;
     bool isHeavy = false;  ///< `isFrozen` as the world last applied it.
     bool wasMoved = false;
