@@ -56,9 +56,8 @@ AnimatorControllerPtr ShipClips() {
 }
 
 Node Ship(ExploreMoves& moves) {
-    const Node hull =
-        Group(Picture("explore/halo"), Picture("explore/ship").BIND(moves.roleBody),
-              Overlay().TextColor(palette::kMoney).Outlined(4).At(0, -52).BIND(moves.textSteps));
+    const Node hull = Group(Picture("explore/halo"), Picture("explore/ship").BIND(moves.roleBody),
+                            Overlay().TextColor(palette::kMoney).Outlined(4).At(0, 46).BIND(moves.textSteps));
     const Node ship = Group(Picture("explore/shadow").At(0, 12).Name("shadow"), hull.At(0, -22).Name("hull"));
     moves.animatorRole = ship.Attach<Animator>(ShipClips());
     return ship.BIND(moves.role);

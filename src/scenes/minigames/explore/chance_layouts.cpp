@@ -59,8 +59,8 @@ Node BetDialog(SimgameExploreControl& board) {
     const Node content =
         Column({.gap = 14}, Caption("猜中积分翻倍，猜错全部失去；关闭即可收下积分").Centred(),
                table.Height(250).Clips(), Heading().Centred().Height(108).BIND(bet.textDesc),
-               Row({.gap = 16}, choice(BetButton(Tone::kBlue, "小", 1), LayerBetGame::kSmall),
-                   choice(BetButton(Tone::kRed, "大", 4), LayerBetGame::kBig)),
+               Row({.gap = 16}, choice(BetButton(Tone::kBlue, "小", 1), LayerBetGame::kSmall).Name("small"),
+                   choice(BetButton(Tone::kRed, "大", 4), LayerBetGame::kBig).Name("big")),
                CheckBox("猜中后自动关闭").AlignX(Align::kCentre).BIND(bet.toggleCloseAuto));
     return root.Add(
         Dialog("猜大小", {.onClose = Bound(bet, &LayerBetGame::OnClickClose), .width = 600}, content));

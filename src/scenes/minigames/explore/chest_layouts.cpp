@@ -77,7 +77,7 @@ Node ChestStand(Board& board) {
                            .MinWidth(36)
                            .Height(34)
                            .Pin(Align::kEnd, Align::kStart)
-                           .At(8, -14);
+                           .At(8, -22);
     const Node open = GoldButton("打开宝箱").Name("chests").Add(total.BIND(chests.gameObjectChestRed));
     const Node boost =
         Patch(Color::Hex(0x2a9a45), Overlay().TextSize(20).BIND(board.dice.textADDouble)).Height(36);

@@ -94,14 +94,16 @@ Node DiceConsole(Board& board) {
         {.gap = 8},
         tapped(DiceButton(Tone::kGreen, "icons/video", "领金骰子", ButtonLabel().BIND(dice.textLookADs)),
                Board::kWatchVideo)
+            .Grow(1.45f)
             .BIND(dice.buttonAD),
-        tapped(IconButton(Tone::kGold, "icons/essence", "兑换骰子"), Board::kOpenShop).Name("shop"));
+        tapped(IconButton(Tone::kGold, "icons/essence", "兑换骰子"), Board::kOpenShop).Grow().Name("shop"));
 
     const Node buttons =
         Row({.gap = 12, .align = Align::kStretch}, golden.Width(200), roll.Grow(), supplies.Width(200));
     // The lower corners lie off the screen.
-    return Stack(
-        Panel(Column({}, Switches(board), buttons.Grow())).Padding({20, 8, 20, 54}).Margin({-4, 0, -4, -40}));
+    return Stack(Panel(Column({.gap = 8}, Switches(board), buttons.Grow()))
+                     .Padding({20, 8, 20, 54})
+                     .Margin({-4, 0, -4, -40}));
 }
 
 Node GoldenDiceDialog(Board& board) {

@@ -56,7 +56,7 @@ Node Markers(ExploreEvents& events) {
 }
 
 Node EventCard() {
-    const Node root = Solid(palette::kWell.WithAlpha(0.6f)).With<TouchArea>().Pin().Hidden();
+    const Node root = Solid(palette::kWell.WithAlpha(0.75f)).With<TouchArea>().Pin().Hidden();
     auto& panel = root.Attach<ExploreEventPanel>();
     panel.animator = root.Attach<Animator>(CardClips());
 

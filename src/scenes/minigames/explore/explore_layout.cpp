@@ -17,7 +17,7 @@ namespace myriad {
 namespace {
 
 constexpr float kInfoHeight = 56;
-constexpr float kConsoleHeight = 256;
+constexpr float kConsoleHeight = 264;
 
 /// A taller screen spreads the rows.
 Vec2 SquarePitch() {
@@ -45,7 +45,7 @@ Node FloatingNumber() {
 
 Node Log(ExploreLog& log) {
     log.perfabBoardTextExplore = [] { return Body().TextSize(20); };
-    return Sign(Scroll(Column({}, Caption("航行日志")).BIND(log.contentLog)).MaxHeight(108))
+    return Card(Scroll(Column({}, Caption("航行日志")).BIND(log.contentLog)).MaxHeight(108))
         .Hidden()
         .BIND(log.gameObjectLog);
 }
