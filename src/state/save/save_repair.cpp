@@ -137,7 +137,7 @@ void Repair(SaveGameExplore& board) {
     Limit(kMaxInt, board.diceAD, board.games, board.gameDoubleAD, board.lookADs, board.steps_score,
           board.base_steps_score, board.steps_money, board.base_steps_money, board.bet_score_dice,
           board.gameEventValue);
-    for (std::int64_t& chests : board.countTreasureChest) Limit(kMaxLevel, chests);
+    for (std::int64_t& chests : board.countTreasureChest) Limit(kMaxInt, chests);
 }
 
 void Repair(SaveGameCultivation& pets) {

@@ -85,11 +85,11 @@ TEST_F(ExploreChest, ABatchThatIsCutOffLosesNothing) {
     EXPECT_THAT(Left(), testing::AllOf(testing::Gt(0), testing::Lt(10000)));
     ExpectPaidFor(10000 - Left());
 
-    OpenPanelWith(10000);
+    OpenPanelWith(1'000'000);
     Tap("#buttonBoxGame[0]");
     Wait(0.5);
     RestartAt("2026-03-20T12:00:10");
-    EXPECT_EQ(Left(), 10000);
+    EXPECT_EQ(Left(), 1'000'000);
     EXPECT_EQ(ExploreSave().games, 0);
 }
 
