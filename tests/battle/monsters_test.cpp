@@ -32,6 +32,7 @@ TEST_F(Monsters, OneThatIsHitHuntsAcrossTheMapStunsAndTakesItsCounter) {
 
     Monster().AttackedHP(-1);
     RunUntilRoleIsHurt();
+    EXPECT_THAT(Texts(), Contains(stone.name));
     EXPECT_EQ(Damage(Role()), 10);
     EXPECT_EQ(Role().Status(), PerfabHomeRole::SR_Dizziness);
     Frame();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/hit.h"
 #include "engine/core/template.h"
 #include "foundation/numbers/big_integer.h"
 

@@ -14,7 +14,6 @@
 #include "engine/paths/path_obstacle.h"
 #include "engine/ui/bar.h"
 #include "engine/ui/text.h"
-#include "foundation/numbers/big_integer_extends.h"
 
 namespace myriad {
 namespace {
@@ -167,7 +166,6 @@ void PerfabHomeLode::OnBeforeDraw() {
         homeMap->hud.SetBossHP(health.Fill());
     } else if (gameObjectUI->IsShown()) {
         imageSlider->SetValue(health.Fill());
-        if (text) text->SetText(BigIntegerExtends::BToSW(health.hp));
     }
 }
 
@@ -178,7 +176,7 @@ void PerfabHomeLode::WearBody() {
     LocalBody->roleEvent->callback = Bound(*this, &PerfabHomeLode::OnRoleEvent);
     if (Avatar() == MonsterAvatar::MA_BombSpider) LocalBody->animator->SetBool("live", true);
     gameObjectUI->position = LocalBody->PostionBlood() * Kind().scaleBody;
-    if (textName) textName->SetText(Kind().name);
+    textName->SetText(Kind().name);
     if (isBoss()) homeMap->hud.SetBossHP(1);
 }
 

@@ -13,8 +13,8 @@
 
 namespace myriad {
 
-class EnemyBodyControl;
 class Bar;
+class EnemyBodyControl;
 class PathAgent;
 class PathObstacle;
 class Text;
@@ -26,10 +26,9 @@ public:
     Ref<Object> body;       ///< Mirrored to face right.
     Ref<Object> bodyScale;  ///< Below `body`; gets the one view of the monster's kind.
     std::vector<Template<EnemyBodyControl>> bodys;  ///< By avatar.
-    Ref<Object> gameObjectUI;  ///< A child with the bar and the texts; hidden in the template.
+    Ref<Object> gameObjectUI;  ///< A child with the bar and the name; hidden in the template.
     Ref<Bar> imageSlider;
-    Ref<Text> text;              ///< Optional: the hit points.
-    Ref<Text> textName;          ///< Optional.
+    Ref<Text> textName;
     Ref<Object> effectSlowTree;  ///< Hidden in the template.
     Ref<Object> gameObjectSeed;  ///< Hidden in the template.
     // Added with the component.

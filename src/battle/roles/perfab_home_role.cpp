@@ -12,8 +12,6 @@
 #include "engine/paths/path_agent.h"
 #include "engine/ui/bar.h"
 #include "engine/ui/text.h"
-#include "foundation/numbers/big_integer_extends.h"
-#include "foundation/text/format.h"
 
 namespace myriad {
 namespace {
@@ -136,10 +134,6 @@ void PerfabHomeRole::OnFrame() {
 void PerfabHomeRole::OnBeforeDraw() {
     imageSlider->SetValue(life.LifeFill());
     imageShieldSlider->SetValue(life.ShieldFill());
-    if (text) {
-        text->SetText(Format("{0}/{1}", BigIntegerExtends::BToSW(life.LifeLeft()),
-                             BigIntegerExtends::BToSW(life.bigHPMax())));
-    }
     if (gameObjectGoldSlider->IsShown()) {
         iamgeGoldSlider->SetValue(skill->GodBarFill());
         textGoldSlider->SetText(std::to_string(skill->GodCount()));

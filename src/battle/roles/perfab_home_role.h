@@ -48,7 +48,6 @@ public:
     Ref<Object> brave;  ///< Mirrored to face right; gets the one view of the role's kind.
     std::vector<Template<RoleBody>> roleBodys;  ///< By avatar.
     Ref<Bar> imageSlider;
-    Ref<Text> text;  ///< Optional: the life.
     Ref<Object> gameObjectShieldSlider;
     Ref<Bar> imageShieldSlider;
     Ref<Object> gameObjectGoldSlider;  ///< Hidden in the template.

@@ -113,8 +113,10 @@ Node BodyOf(const Breed& breed, const AnimatorControllerPtr& states) {
     root.Add(Figure(rig), Drawn(Node(), middle).BIND(body.pointsBehit),
              Drawn(Node(), {0, rig.height + 8}).BIND(body.pointsBlood),
              Drawn(Node(), rig.strikePoint).BIND(body.pointAttacked));
-    if (EffectsAreOn()) root.Add(Drawn(DeathEffects(breed), middle));
-    if (breed.flourish != nullptr) root.Add(breed.flourish(rig).Name(kFlourish).Hidden());
+    if (EffectsAreOn()) {
+        root.Add(Drawn(DeathEffects(breed), middle));
+        if (breed.flourish != nullptr) root.Add(breed.flourish(rig).Name(kFlourish).Hidden());
+    }
     // No cage is big enough for the huge ones.
     if (breed.radius < kHuge) {
         root.Add(WorldSprite("effects/cage")

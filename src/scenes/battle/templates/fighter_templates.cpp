@@ -44,6 +44,12 @@ Node RoleGauges(PerfabHomeRole& role) {
             .Size(54, 28));
 }
 
+/// The name over the life, which is at the node's origin.
+Node MonsterGauge(PerfabHomeLode& monster) {
+    const Node name = Overlay().TextSize(16).Centred().Size(110, 24).Pin(Align::kCentre, Align::kCentre);
+    return InWorld(Gauge(kMonsterLife, monster.imageSlider).Add(name.At(0, -16).BIND(monster.textName)));
+}
+
 AnimatorControllerPtr AuraStates() {
     AnimatorController states;
     states.State("closed", Clip().Scale("", {{0, 0}}));
@@ -152,7 +158,7 @@ Node MonsterTemplate() {
     return root.Add(Group(Node().BIND(monster.bodyScale)).BIND(monster.body),
                     WorldSprite("effects/vines").Hidden().BIND(monster.effectSlowTree),
                     Seed().Hidden().BIND(monster.gameObjectSeed),
-                    InWorld(Gauge(kMonsterLife, monster.imageSlider)).Hidden().BIND(monster.gameObjectUI));
+                    MonsterGauge(monster).Hidden().BIND(monster.gameObjectUI));
 }
 
 }  // namespace myriad
