@@ -6,6 +6,7 @@
 #include "scenes/battle/battle_view.h"
 #include "scenes/gifts/gift_layouts.h"
 #include "scenes/main_canvas/main_canvas_layouts.h"
+#include "scenes/minigames/cultivation/cultivation_layouts.h"
 #include "scenes/minigames/explore/explore_layout.h"
 #include "scenes/minigames/mini_game_layouts.h"
 #include "scenes/screens/collection/collection_layouts.h"
@@ -44,6 +45,7 @@ Node AudioPlayers(const LayerMenu& menu) {
 Node GameScene() {
     const Node root = FullCanvas();
     auto& canvas = root.Attach<MainCanvasControl>();
+    canvas.perfabSimgameCultivationControl = PetGarden;
     canvas.perfabSimgameExplore = ExploreTemplate();
 
     const Node menu = MenuDialog().BIND(canvas.layerGameMenu);

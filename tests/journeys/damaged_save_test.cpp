@@ -40,6 +40,7 @@ TEST_P(DamagedSave, PlaysAndOpensItsScreens) {
         {"#open.missions"},
         {"#open.money"},
         {"#tab.games"},
+        {"#tab.games", "#open.pets", "#buttnMoney", "#open.incubation", "#close", "#open.grow", "#head[0]"},
     };
     // Each start meets the same damage, as no save comes between.
     EditTables([](ConfigDescription& tables) { tables.homeConfig.configGame.isTestAPK = true; });

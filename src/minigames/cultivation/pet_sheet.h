@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "state/save/save_cultivation_pet.h"
+
+namespace myriad {
+
+class Image;
+class Text;
+
+/// The sprite of the pet's head; a paw for a kind that has left the table.
+std::string PetHead(const SaveCultivationPet& pet);
+std::string PetLevel(const SaveCultivationPet& pet);
+
+/// The upper part of the grow room: the selected pet's picture, bonuses and entries.
+class PetSheet final : public Component {
+public:
+    /// Either may be null. With `food`, it marks what devouring that pet would change.
+    void Show(const SaveCultivationPet* pet, const SaveCultivationPet* food);
+    /// Plays the sparkle of a pet that has grown.
+    void Celebrate();
+
+    Ref<Image> iconHead;
+    Ref<Object> iconNone, sparkle;
+    Ref<Text> textName, textLevel, textEntryPower, textEntryHP, textMoneyPetsAdd, textAnnex;
+    std::vector<Ref<Text>> textEntry;
+    std::vector<Ref<Image>> iconEntry;
+
+private:
+    void OnDisable() override;
+    void ShowEntries(const SaveCultivationPet* pet, const SaveCultivationPet* food);
+};
+
+}  // namespace myriad
