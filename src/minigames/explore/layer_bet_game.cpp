@@ -67,8 +67,11 @@ void LayerBetGame::OnDieShown() {
 }
 
 void LayerBetGame::OfferRefund() {
-    // The ship may win a new stake while the box is open, so the lost one is kept here.
-    const auto refund = Bound(*simgameExploreControl, &SimgameExploreControl::AddGameScore, scoreOld, false);
+    // The ship may win a new stake while the box is open, so the lost one is kept here. It comes back once,
+    // however often the video rewards.
+    const auto refund = [board = simgameExploreControl, owed = std::make_shared<std::int64_t>(scoreOld)] {
+        if (board && *owed > 0) board->AddGameScore(std::exchange(*owed, 0), false);
+    };
     MainCanvasControl::MessageADBox(
         [refund, close = Bound(*this, &LayerBetGame::OnClickClose)](int code) {
             if (code == PerfabMessageBox::kVideo) MainCanvasControl::PlayAD(refund);

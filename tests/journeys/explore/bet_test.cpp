@@ -3,10 +3,11 @@
 namespace myriad {
 namespace {
 
-/// Square "2" pays 10 points, and bets are on.
+/// Square "2" pays 10 points, bets are on, and a video rewards twice.
 class ExploreBet : public ExploreJourney {
 protected:
     void SetUp() override {
+        options.app.settings.video.rewards_twice = true;
         StartOnSmallBoard();
         Square(2) = {"2", emExplorePrize::EP_Box_Score, {}, 10};
         Reopen();
@@ -38,7 +39,7 @@ TEST_F(ExploreBet, AWinDoublesTheStakeOnceOrTwiceWithTheAdFreeKey) {
     EXPECT_EQ(ExploreSave().score, 400);
 }
 
-TEST_F(ExploreBet, ALostStakeComesBackOnlyForAVideo) {
+TEST_F(ExploreBet, ALostStakeComesBackOnceAndOnlyForAVideo) {
     Move(2);
     Bet(false);
     Tap("取消");
