@@ -181,6 +181,17 @@ TEST_F(Collection, AchievementsAreClaimedOneByOneOrAllAtOnceAndSortedByWhatIsLef
     EXPECT_TRUE(Sees("全部达成"));
 }
 
+TEST_F(Collection, TheRedPointOfAnAchievementThatAnEvolutionTookBackGoesOut) {
+    chains = {{emAchievementKind::AK_TotalPowerLevel, {{.name = "力士", .int_value = 50}}}};
+    EditSave([](DataSave& save) { save.saveGameRole.listRoleBase[0]->power_level = 60; });
+    Start();
+    Wait(0.1);
+    EXPECT_TRUE(IsTabMarked());
+    GameState().InitEvolution();
+    Tap("#tab.collection");
+    EXPECT_FALSE(IsTabMarked());
+}
+
 TEST_F(Collection, OnlyAnItemThatCannotBeMadeIsAFailedReward) {
     const auto giving = [](std::string name, std::string item) {
         return ItemAchievement{.name = std::move(name),

@@ -10,7 +10,11 @@ namespace myriad {
 
 void LayerCollection::OnClick(int code) { MainCanvasControl::Instance()->OpenCollectionTop(code); }
 
-void LayerCollection::OnEnable() { GameState().CountOwnCollection(); }
+void LayerCollection::OnEnable() {
+    GameState().CountOwnCollection();
+    // An evolution or a dismissal can take back the levels that lit an achievement's red point.
+    MainCanvasControl::ICheckRed();
+}
 
 void LayerCollection::OnFrame() {
     const GlobalRole& state = GameState();
