@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "scenes/theme/theme.h"
+#include "scenes/widgets/common_widgets.h"
 #include "scenes/widgets/item_cell.h"
 #include "ui/gifts/get_gift_contorl.h"
 #include "ui/gifts/gift_code_panel.h"
@@ -92,7 +93,8 @@ Node GiftCodeDialog() {
     panel.inputFieldGiftCode->onChange.Add(Bound(panel, &GiftCodePanel::OnEventInputFieldChange));
     const Node confirm = GreenButton("兑换").Width(280).BIND(panel.buttonConfirmGiftCode);
     return root.Add(Dialog(
-        "兑换礼包", {.onClose = Bound(panel, &GiftCodePanel::Close), .width = 580},
+        "兑换礼包",
+        {.onClose = Bound(panel, &GiftCodePanel::Close), .tool = HelpButton("兑换码"), .width = 580},
         Column({.gap = 20}, Icon("icons/gift", 120), field, confirm.OnTap(panel, &GiftCodePanel::Confirm))));
 }
 
