@@ -13,8 +13,11 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kWrongUsage = 2;
 
+/// Where an installation keeps them, or else where the build tree does.
 std::string AssetsBesideProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const auto installed = prefix / "share/myriad";
+    return std::filesystem::exists(installed) ? installed : prefix / "assets";
 }
 
 std::string UserDataFolder() {

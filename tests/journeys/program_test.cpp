@@ -1,8 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
 
+#include "app/driver/driver.h"
 #include "platform/video/sdl_renderer.h"
+#include "state/save/save_store.h"
 #include "support/virtual_display.h"
 
 namespace myriad {
@@ -13,9 +16,12 @@ using testing::HasSubstr;
 /// The shipped program, as a player starts it.
 class ProgramTest : public testing::Test {
 protected:
+    /// Where the window, which is as high as the screen, shows a point of the canvas.
+    static Vec2 OnScreen(Vec2 point) { return point * (VirtualDisplay::kSize.height / Screen::kLeastHeight); }
+
     std::vector<std::string> Game(std::vector<std::string> environment = {}) const {
         environment.insert(environment.begin(), "env");
-        environment.insert(environment.end(), {"ALSOFT_DRIVERS=null", BuildFolder() / "bin/myriad",
+        environment.insert(environment.end(), {"ALSOFT_DRIVERS=null", prefix / "bin/myriad",
                                                "--local-services", "--data-dir", data.Path()});
         return environment;
     }
@@ -36,6 +42,7 @@ protected:
     }
 
     TemporaryFolder data;
+    std::filesystem::path prefix = BuildFolder();
 };
 
 TEST_F(ProgramTest, SaysInOneLineThatThereIsNoDisplay) {
@@ -54,6 +61,60 @@ TEST_F(ProgramTest, RefusesASecondCopyAndQuitsCleanlyOnASignal) {
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0) << game.Errors();
     }
+}
+
+/// Plays the first start without a window, to learn where its buttons are.
+std::vector<Vec2> PlacesOf(std::initializer_list<std::string_view> buttons) {
+    const TemporaryFolder folder;
+    Driver driver({.app = {.dataFolder = folder.Path(), .assetsFolder = BuildFolder() / "assets"}});
+    std::vector<Vec2> places;
+    for (const std::string_view button : buttons) {
+        driver.Wait(3);
+        for (const SeenControl& control : driver.See().controls) {
+            if (control.text == button) places.push_back(control.rect.Centre());
+        }
+        driver.Tap(button);
+    }
+    return places;
+}
+
+TEST_F(ProgramTest, AnInstalledCopyPlaysFromTheTitleIntoABattleAndSaves) {
+    const TemporaryFolder installation;
+    prefix = installation.Path();
+    ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder(), "--prefix", prefix}).Wait(), 0);
+    const std::vector<Vec2> places = PlacesOf({"同意", "开始游戏"});
+    ASSERT_EQ(places.size(), 2u);
+
+    const VirtualDisplay display;
+    ChildProcess game(Game({"--chdir=/"}));
+    ASSERT_TRUE(ShowsAScene(display)) << game.Errors();
+    const Vec2 size = OnScreen({Screen::kWidth, Screen::kLeastHeight});
+    VirtualDisplay::Xdotool(
+        fmt::format("search --class myriad windowmove 0 0 windowsize {:.0f} {:.0f}", size.x, size.y));
+    const auto clickUntilWritten = [&](Vec2 place, const char* file) {
+        const Vec2 point = OnScreen(place);
+        return Eventually([&] {
+            if (std::filesystem::exists(data.Path() / file)) return true;
+            VirtualDisplay::Xdotool(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y));
+            return false;
+        });
+    };
+    ASSERT_TRUE(clickUntilWritten(places[0], "privacy.txt")) << game.Errors();
+    ASSERT_TRUE(clickUntilWritten(places[1], "login.txt")) << game.Errors();
+
+    // The red point of the money subsidy lights up once the main loop has the time.
+    const Vec2 redPoint = OnScreen({700, 196});
+    ASSERT_TRUE(Eventually([&] {
+        return display.At(static_cast<int>(redPoint.x), static_cast<int>(redPoint.y)) ==
+               Pixel{0xff, 0x47, 0x57, 0xff};
+    })) << game.Errors();
+    game.Signal(SIGTERM);
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+
+    const SaveStore::Loaded saved = SaveStore(data.Path()).Load();
+    EXPECT_EQ(saved.status, SaveStore::Status::kLoaded);
+    EXPECT_EQ(saved.tree.loadSave.lastWave, 0) << "the first level was entered";
+    EXPECT_GT(saved.tree.time, 0) << "the local time server answered";
 }
 
 }  // namespace
