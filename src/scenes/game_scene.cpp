@@ -63,11 +63,8 @@ Node GameScene() {
     screens.Adopt({
         HomeTab().BIND(canvas.layerHome),
         EvolutionTab().BIND(canvas.layerEvolution),
-
         PackageTab().BIND(canvas.layerPackageControl),
-
         CollectionTab().BIND(canvas.layerCollection),
-
         GamesTab().BIND(canvas.layerLottery),
     });
     screens.Add(topBar, TabBar(canvas));

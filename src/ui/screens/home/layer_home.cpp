@@ -129,7 +129,7 @@ void LayerHome::ShowAttributes(const RoleData& role) const {
         WithBonus(role.role_power, role.power_add),
         WithBonus(role.role_energy, role.energy_add),
         Format("{0}%", role.work_SkillTime / 100),
-        Format("{0:F}%", static_cast<double>(role.work_DefensePercent) / (RoleData::kDefenceOne / 100)),
+        Format("{0:F}%", static_cast<double>(role.work_DefensePercent) * 100 / RoleData::kDefenceOne),
     };
     for (std::size_t i = 0; i < std::size(values); ++i) textInfoData[i]->SetText(values[i]);
 }
