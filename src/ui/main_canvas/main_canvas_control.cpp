@@ -106,8 +106,12 @@ void MainCanvasControl::OnAppQuit() {
 
 void MainCanvasControl::CheckNetWorkTime(bool bRetain) {
     if (!bRetain && !clock.IsDueForQuery()) return;
+    AsyncNetworkTime(Bound(*this, &MainCanvasControl::OnNetworkTime));
+}
+
+void MainCanvasControl::AsyncNetworkTime(std::function<void(DateTime)> callback) {
     LogInfo("查询网络时间");
-    NetworkTime::GetNetworkTimeAsyncPool(Bound(*this, &MainCanvasControl::OnNetworkTime));
+    NetworkTime::GetNetworkTimeAsyncPool(std::move(callback));
 }
 
 void MainCanvasControl::OnNetworkTime(DateTime answer) {

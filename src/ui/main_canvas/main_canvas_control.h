@@ -137,6 +137,9 @@ private:
     void OnAppResume() override;
     void OnAppQuit() override;
 
+    void AddEvent(QueuedAdEvent event) { listEvent.push_back(std::move(event)); }
+    /// The answer comes on the main thread; a failed query gives the zero date.
+    static void AsyncNetworkTime(std::function<void(DateTime)> callback);
     void OnNetworkTime(DateTime answer);
     void CountPlayTime(float realSeconds);
     void ReloadBuff();

@@ -74,7 +74,7 @@ bool MainCanvasControl::PlayMainAD(QueuedAdEvent::Success successAction,
         CheckNetWorkTime(false);
     }
     return ADManager::Instance().playHomeAD([self = Ref(*this), successAction, failureAction](int code) {
-        if (self) self->listEvent.push_back({code, successAction, failureAction});
+        if (self) self->AddEvent({code, successAction, failureAction});
     });
 }
 
