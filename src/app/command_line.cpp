@@ -13,13 +13,6 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kWrongUsage = 2;
 
-/// Where an installation keeps them, or else where the build tree does.
-std::string AssetsBesideProgram() {
-    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const auto installed = prefix / "share/myriad";
-    return std::filesystem::exists(installed) ? installed : prefix / "assets";
-}
-
 std::string UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
         return std::string(data) + "/myriad";
@@ -69,6 +62,12 @@ int ParseAndRun(CLI::App& parser, AppOptions& options, int argc, const char* con
 }
 
 }  // namespace
+
+std::string AssetsBesideProgram() {
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const auto installed = prefix / "share/myriad";
+    return std::filesystem::exists(installed) ? installed : prefix / "assets";
+}
 
 int RunWithGameOptions(int argc, const char* const* argv, const std::function<int(const AppOptions&)>& run) {
     CLI::App parser("Myriad, an idle battle game", "myriad");

@@ -6,6 +6,9 @@
 
 namespace myriad {
 
+/// Where an installation keeps the assets, or else where the build tree does.
+std::string AssetsBesideProgram();
+
 // Each reads a program's arguments, calls `run` and returns the exit status. A request for help, a wrong
 // argument and whatever `run` throws end with a message in place of that.
 

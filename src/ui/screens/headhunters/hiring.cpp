@@ -1,6 +1,7 @@
 #include "ui/screens/headhunters/hiring.h"
 
 #include "battle/home_land.h"
+#include "battle/roles/perfab_home_role.h"
 #include "state/global_role.h"
 #include "state/lookup.h"
 
@@ -62,6 +63,13 @@ bool HireCandidate(SaveNewRoleOne& candidate) {
     role.Copy(candidate);
     if (!GameState().AddNewRole(std::move(role))) return false;
     candidate.isUsed = true;
+    if (HomeLand* land = HomeLand::Instance()) land->UpdateRoleList();
+    return true;
+}
+
+bool DismissRole(const RoleDataPtr& role) {
+    if (!GameState().DeleteRole(role)) return false;
+    if (role->perfabHomeRole) role->perfabHomeRole->Owner().Destroy();
     if (HomeLand* land = HomeLand::Instance()) land->UpdateRoleList();
     return true;
 }

@@ -4,6 +4,8 @@
 
 namespace myriad {
 
+class RoleData;
+
 inline constexpr int kMostCandidates = 3;
 
 /// The candidates that the player may choose from. The save can hold more than these.
@@ -20,5 +22,7 @@ bool IsWantedCandidateOffered();
 bool IsTeamFull();
 /// Adds the candidate to the team and to the running battle; false when the team is full or has it already.
 bool HireCandidate(SaveNewRoleOne& candidate);
+/// Takes the role out of the team and of the running battle; false when it is no member.
+bool DismissRole(const std::shared_ptr<RoleData>& role);
 
 }  // namespace myriad

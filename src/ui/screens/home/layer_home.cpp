@@ -1,7 +1,5 @@
 #include "ui/screens/home/layer_home.h"
 
-#include "battle/home_land.h"
-#include "battle/roles/perfab_home_role.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,6 +9,7 @@
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/main_canvas/main_canvas_control.h"
+#include "ui/screens/headhunters/hiring.h"
 #include "ui/screens/home/level_purchase.h"
 #include "ui/screens/home/update_control.h"
 #include "ui/widgets/perfab_role_skill_button.h"
@@ -159,11 +158,9 @@ void LayerHome::AskToDismiss() {
 }
 
 void LayerHome::Dismiss(const RoleDataPtr& role) {
-    if (!GameState().DeleteRole(role)) return;
+    if (!DismissRole(role)) return;
     ReloadPlayer();
     CloseLook();
-    if (role->perfabHomeRole) role->perfabHomeRole->Owner().Destroy();
-    HomeLand::Instance()->UpdateRoleList();
 }
 
 }  // namespace myriad
