@@ -59,7 +59,7 @@ Node GameScene() {
 
     // From the bottom up.
     const Node screens = Stack().With<MainSizeControl>();
-    screens.Add(MapOverlay(canvas, boards));
+    screens.Add(MapOverlay(canvas, boards), ClosedTabsPanel());
     screens.Adopt({
         HomeTab().BIND(canvas.layerHome),
         EvolutionTab().BIND(canvas.layerEvolution),

@@ -14,6 +14,7 @@
 #include "ui/widgets/panel_description.h"
 #include "ui/widgets/perfab_message_box.h"
 #include "ui/widgets/perfab_top_text.h"
+#include "scenes/theme/modal_backdrop.h"
 
 namespace myriad {
 namespace {
@@ -31,12 +32,20 @@ Node Toast() {
     return root.Add(Sign(Overlay().TextSize(24).Wrapped().BIND(toast.text)).Padding({28, 8}).MinWidth(240));
 }
 
+/// Toasts keep clear of titles: they appear below the level sign and a page's title, but at the very top,
+/// over the dimmed counters, while a dialog is open.
+class ToastPlace final : public Component {
+    void OnBeforeDraw() override {
+        constexpr float kBelowTheSign = kTopBarHeight + 122;
+        if (!Owner().Children().empty()) Owner().position.y = ModalBackdrop::Dims({1, 1}) ? 2 : kBelowTheSign;
+    }
+};
+
 Node Toasts(MainCanvasControl& canvas) {
-    // New toasts join at the foot and push the older ones up.
     const Node column =
-        Column({.gap = 6, .padding = {32, 0}, .align = Align::kCentre, .justify = Align::kEnd});
+        Column({.gap = 4, .padding = {32, 0}, .align = Align::kCentre}).With<ToastPlace>();
     column.Attach<ToastQueue>().perfabTopText = Toast;
-    return column.Height(440).Pin(Align::kStretch, Align::kStart).BIND(canvas.toasts);
+    return column.Pin(Align::kStretch, Align::kStart).BIND(canvas.toasts);
 }
 
 Node MessageBox() {

@@ -12,11 +12,18 @@
 #include "engine/ui/toggle.h"
 #include "scenes/theme/surfaces.h"
 #include "scenes/theme/texts.h"
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/screen.h"
 
 namespace myriad {
 namespace {
 
 constexpr float kControlHeight = PointerTarget::kLeastHitSize;
+
+/// A price that cannot be paid still shows which currency is short.
+class KeepsItsColors final : public Component {
+    void OnDrawState(DrawState& state) override { state.grey = Screen::Instance()->filter == Screen::Filter::kGrey; }
+};
 
 Node Field() { return Sliced("ui/field", 20).Height(kControlHeight).Padding({18, 4}); }
 
@@ -47,7 +54,7 @@ Node ToneButton(Tone tone, Node face) {
 
 Node ButtonLabel(std::string_view text) {
     return Label(text,
-                 {.size = 24, .bold = true, .align = TextAlign::kCentre, .outline = 3, .lineHeight = 1.2f});
+                 {.size = 24, .bold = true, .align = TextAlign::kCentre, .outline = 3, .lineHeight = 1.2f}).With<KeepsItsColors>();
 }
 
 Node BlueButton(std::string_view text) { return ToneButton(Tone::kBlue, ButtonLabel(text)); }

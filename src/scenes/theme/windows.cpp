@@ -7,6 +7,7 @@
 #include "scenes/theme/controls.h"
 #include "scenes/theme/surfaces.h"
 #include "scenes/theme/texts.h"
+#include "scenes/theme/modal_backdrop.h"
 
 namespace myriad {
 namespace {
@@ -34,7 +35,7 @@ Node Window(Node title, const WindowOptions& options, Node content) {
 }  // namespace
 
 Node Modal(Node content, std::function<void()> onTapBeside) {
-    const Node backdrop = Solid(Color::Hex(0x05091f, 0.72f)).With<TouchArea>().Pin();
+    const Node backdrop = Solid(Color::Hex(0x05091f, 0.72f)).With<TouchArea>().With<ModalBackdrop>().Pin();
     if (onTapBeside) backdrop.OnTap(std::move(onTapBeside));
     const Node holder = Stack({.padding = {8, 48}, .align = Align::kCentre}, content);
     return Appearing(backdrop, Clip(kAppearSeconds).Fade("", {{0, 0.4f}, {kAppearSeconds, 1}}))

@@ -9,6 +9,9 @@
 #include "scenes/battle/world_parts.h"
 #include "scenes/gifts/gift_layouts.h"
 #include "scenes/theme/theme.h"
+#include "battle/monsters/perfab_home_lode.h"
+#include "engine/core/time.h"
+#include "engine/gfx/camera.h"
 
 namespace myriad {
 namespace {
@@ -19,10 +22,34 @@ constexpr int kAwardSlots = 4;
 constexpr float kMiddleWidth = 500;
 constexpr float kBossBarHeight = 32;
 
+/// Turns see-through while a boss stands so far up the field that its head is behind it.
+class FadesBeforeBoss final : public Widget {
+public:
+    explicit FadesBeforeBoss(PerfabHomeMap& map) : map(map) {}
+
+private:
+    void OnBeforeDraw() override {
+        constexpr float kFaint = 0.3f;
+        constexpr float kFadeASecond = 3;
+        const float change = (HidesBoss() ? -kFadeASecond : kFadeASecond) * Time::RealDelta();
+        Owner().tint.a = std::clamp(Owner().tint.a + change, kFaint, 1.0f);
+    }
+
+    bool HidesBoss() const {
+        constexpr float kUpToTheFace = 2.3f * kCanvasPerWorldUnit;
+        return std::ranges::any_of(map.waves.listHomeHomeLode, [this](const auto& monster) {
+            return monster->isBoss() &&
+                   monster->Owner().WorldPosition().y - kUpToTheFace < GetBox().ScreenArea().Max().y;
+        });
+    }
+
+    PerfabHomeMap& map;
+};
+
 Node LevelSign(MapHud& hud) {
     return Sign(Column({.gap = -2}, Title().BIND(hud.textMapWave),
                        Caption().Centred().BIND(hud.textMapDescribe)))
-        .MinWidth(380)
+        .Padding({20, 2, 20, 10}).MinWidth(380)
         .MaxWidth(696);
 }
 
@@ -47,11 +74,13 @@ Node Ribbon(Color color, Node content) {
 
 }  // namespace
 
-Node MapSigns(MapHud& hud) {
+Node MapSigns(PerfabHomeMap& map) {
+    MapHud& hud = map.hud;
     // The counters lie across the boss bar, and stay where they are without it.
     const Node status =
         Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
-    return Column({.gap = 6, .padding = 10, .align = Align::kCentre}, LevelSign(hud), status).Pin();
+    // The bar lies over the lower edge of the sign, which leaves more of the field in view.
+    return Column({.gap = -6, .padding = 6, .align = Align::kCentre}, LevelSign(hud).With<FadesBeforeBoss>(map), status).Pin();
 }
 
 Node WaveBanner() {

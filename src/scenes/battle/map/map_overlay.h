@@ -6,11 +6,10 @@
 
 namespace myriad {
 
-class MapHud;
 class PerfabHomeMap;
 
 /// The level sign, the boss bar and the counters.
-Node MapSigns(MapHud& hud);
+Node MapSigns(PerfabHomeMap& map);
 Node WaveBanner();
 Node DefeatBanner();
 Node AwardPanel(PerfabHomeMap& map);

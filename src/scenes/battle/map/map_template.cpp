@@ -15,6 +15,7 @@
 #include "scenes/battle/templates/floating_texts.h"
 #include "scenes/battle/world_parts.h"
 #include "scenes/theme/theme.h"
+#include "scenes/battle/templates/legible_number.h"
 
 namespace myriad {
 namespace {
@@ -56,7 +57,7 @@ Node Field(PerfabHomeMap& map) {
     map.homeColorMaps = ShipTints();
     return Group(Node().BIND(map.contentMap), standing, Node().BIND(map.effects.contentEffect),
                  Node().BIND(map.drops.contentDrop), weather, Node().BIND(map.effects.contentMoney),
-                 Node().BIND(map.effects.contentHP))
+                 Node().With<LegibleNumbers>().BIND(map.effects.contentHP))
         .BIND(map.field);
 }
 
@@ -70,7 +71,7 @@ Node MapTemplate() {
     const Node view = Stack(WorldView().Add(Field(map)))
                           .Height(2 * field_plan::kHalfHeight * kCanvasPerWorldUnit)
                           .AlignY(Align::kEnd);
-    return root.Add(Stack(view, MapSigns(map.hud), WaveBanner(), AwardPanel(map)).Margin(kCovered),
+    return root.Add(Stack(view, MapSigns(map), WaveBanner(), AwardPanel(map)).Margin(kCovered),
                     Solid(palette::kWell).Name(stage::kCurtain), Stack(DefeatBanner()).Margin(kCovered));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "scenes/battle/world_parts.h"
 #include "scenes/theme/theme.h"
+#include "scenes/battle/templates/legible_number.h"
 
 namespace myriad {
 namespace {
@@ -36,12 +37,12 @@ Node Number(Node label, const AnimatorControllerPtr& rise) {
 
 Node FloatingNumber() {
     static const AnimatorControllerPtr rise = Rise(0.65f, 1.1f, 0.5f);
-    return Number(Overlay(), rise);
+    return Number(Overlay().With<LegibleNumber>(false), rise);
 }
 
 Node FloatingCritical() {
     static const AnimatorControllerPtr rise = Rise(0.85f, 1.3f, 1.9f);
-    return Number(Overlay().TextSize(30).TextColor(Color::Hex(0xffd23e)), rise);
+    return Number(Overlay().TextSize(30).TextColor(Color::Hex(0xffd23e)).With<LegibleNumber>(true), rise);
 }
 
 Node FloatingMoney() {

@@ -95,17 +95,19 @@ Node CardActions(LayerCollectionUpgrade& panel) {
             .Grow()
             .OnTap(panel, &LayerCollectionUpgrade::OnClick, code);
     };
-    return Row({.gap = 14},
-               action(Tone::kGold, ButtonLabel("升星"), ButtonLabel().BIND(panel.textChips),
-                      LayerCollectionUpgrade::kUpgrade)
-                   .Margin({110, 0})
-                   .BindAs(panel.button, "buttonRaise"),
+    const Node exchanges = Row({.gap = 14},
                action(Tone::kBlue, ButtonLabel().BIND(panel.textChange),
                       ButtonLabel().BIND(panel.textConversion), LayerCollectionUpgrade::kOpenConversion)
                    .BIND(panel.buttonChange),
                action(Tone::kGold, ButtonLabel("兑换宝箱"), ButtonLabel(ChestOffer()),
                       LayerCollectionUpgrade::kToChests)
                    .BIND(panel.buttonToBox));
+    const Node raise = action(Tone::kGold, ButtonLabel("升星"), ButtonLabel().BIND(panel.textChips),
+                              LayerCollectionUpgrade::kUpgrade).BindAs(panel.button, "buttonRaise");
+    // A finger that keeps raising the card ends on this note, not on the button that spends every chip.
+    const Node finished = Row({.gap = 8, .justify = Align::kCentre}, Icon("icons/check", 36),
+                              Heading("已达最高星级").TextColor(palette::kGood));
+    return Column({}, exchanges, Stack(finished, raise).Size(340, 88));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ Node CollectionTab() {
     const Node cards = Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f),
                                          Picture("cards/dragon_fang"), Picture("cards/sign_05").Scaled(0.9f)),
                                 "藏品", "收集并升星，加成永久生效",
-                                Count("cards/dragon_fang", Value().BIND(tab.textCollection)));
+                                Count("icons/cards", Value().BIND(tab.textCollection)));
     const Node handbook =
         Entrance(Showcase(palette::kSky, Icon("portraits/tree", 124), Icon("portraits/fire_boss", 180),
                           Icon("portraits/starfish", 124)),

@@ -114,11 +114,11 @@ Node StartPointDialog() {
     const Node root = ScreenRoot();
     auto& panel = root.Attach<LayerNewStartMapPoint>();
     const Node choices = Column({.gap = 10});
-    for (int code = 0; const auto& [picture, name] : {std::pair{"icons/tab_evolution", "不指定"},
-                                                      {"heads/fire_boss", "火焰地图"},
-                                                      {"heads/plant_boss", "森林地图"},
-                                                      {"heads/desert_boss", "沙漠地图"},
-                                                      {"heads/ice_boss", "冰封地图"}}) {
+    for (int code = 0; const auto& [picture, name] : {std::pair{"icons/journey", "不指定"},
+                                                      {"icons/map_fire", "火焰地图"},
+                                                      {"icons/map_forest", "森林地图"},
+                                                      {"icons/map_desert", "沙漠地图"},
+                                                      {"icons/map_ice", "冰封地图"}}) {
         choices.Add(StartPoint(picture, name)
                         .BIND(panel.toggles)
                         .OnToggle(panel, &LayerNewStartMapPoint::OnEventToggle, code++));

@@ -12,6 +12,9 @@
 #include "ui/screens/home/update_control.h"
 #include "ui/widgets/perfab_head_view.h"
 #include "ui/widgets/perfab_package_item.h"
+#include "engine/ui/toggle.h"
+#include "scenes/theme/ambience.h"
+#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
@@ -55,6 +58,30 @@ Node HireCard() {
                         .Name("buttonHire")
                         .OnTap(card, &UpdateControl::OnClick, UpdateControl::kHire));
 }
+
+Node Advice() {
+    return Row({.gap = 8, .justify = Align::kCentre}, Icon("icons/upgrade", 30),
+               Caption("点击队员，用金币提升力量和体质")).Height(40);
+}
+
+/// The panel between the field and the tab bar.
+Node Deck(Node content) {
+    // The lower corners hide behind the tab bar.
+    constexpr float kTuckedUnder = 32;
+    return Panel(content)
+        .Padding({8, 6, 8, kTuckedUnder})
+        .Height(kHomePanelHeight + kTuckedUnder)
+        .Margin({-4, 0, -4, kTabBarHeight - kTuckedUnder})
+        .AlignY(Align::kEnd);
+}
+
+/// Shows its one child only while no tab is open.
+class WhileTabsAreClosed final : public Component {
+    void OnFrame() override {
+        Owner().Children().front()->SetShown(std::ranges::none_of(MainCanvasControl::Instance()->toggle,
+                                                                  [](const auto& tab) { return tab->IsOn(); }));
+    }
+};
 
 Node Attributes(LayerHome& home) {
     const Node grid = Grid({.gap = 6, .columns = 2});
@@ -110,16 +137,17 @@ Node HomeTab() {
 
     const Node cards = Column({.gap = 10, .padding = {12, 12}});
     for (int i = 0; i < ConfigRoleData::MaxRoleCount; ++i) cards.Add(RoleCard().BIND(home.updateControls));
-    cards.Add(HireCard().BIND(home.updateControlsHire));
+    cards.Add(HireCard().BIND(home.updateControlsHire), Advice());
 
-    // The lower corners hide behind the tab bar.
-    constexpr float kTuckedUnder = 32;
-    const Node team = Panel(Scroll(cards))
-                          .Padding({8, 6, 8, kTuckedUnder})
-                          .Height(kHomePanelHeight + kTuckedUnder)
-                          .Margin({-4, 0, -4, kTabBarHeight - kTuckedUnder})
-                          .AlignY(Align::kEnd);
-    return root.Add(team, RolePanel(home).Hidden().BIND(home.gameObjectInfo));
+    return root.Add(Deck(Scroll(cards)), RolePanel(home).Hidden().BIND(home.gameObjectInfo));
+}
+
+Node ClosedTabsPanel() {
+    const Node ship = Stack(Glow(palette::kSky.WithAlpha(0.5f), 280), Hovering(Icon("title/ship", 240), 10, 2.4f));
+    const Node words = Column({.gap = 10}, Heading("远航仍在继续").TextSize(32), Caption("队员们正在自动战斗").TextSize(22),
+                              IconButton(Tone::kBlue, "icons/group", "查看队伍").Size(260, 76).Margin({0, 10, 0, 0}).OnTap(BackToHome));
+    const Node deck = Deck(Row({.gap = 48, .justify = Align::kCentre}, ship, words));
+    return Stack(deck.Hidden()).Pin().With<WhileTabsAreClosed>();
 }
 
 }  // namespace myriad

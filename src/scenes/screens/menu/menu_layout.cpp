@@ -36,7 +36,7 @@ Node StatisticsDialog() {
     const Node sections = Column({.gap = 12, .padding = {0, 0, 10, 0}});
     sections.Add(Section(screen, "icons/money", "收支", screen.textA, LayerStatistics::kIncomeLines));
     sections.Add(Section(screen, "icons/group", "队伍", screen.textB, LayerStatistics::kTeamLines));
-    sections.Add(Section(screen, "icons/trophy", "旅程", screen.textC, LayerStatistics::kJourneyLines));
+    sections.Add(Section(screen, "icons/journey", "旅程", screen.textC, LayerStatistics::kJourneyLines));
     sections.Add(IconButton(Tone::kRed, "icons/trash", "删除存档")
                      .Width(260)
                      .OnTap(screen, &LayerStatistics::OnEventDeleteSave));
@@ -83,18 +83,18 @@ Node MenuDialog() {
              Switch("icons/music", "音乐").BIND(menu.buttonBGM),
              Switch("icons/effects", "特效").BIND(menu.buttonEffect),
              Switch("icons/numbers", "科学计数").BIND(menu.buttonFE));
-    const Node group = entry("icons/group", "玩家群").OnTap([] {
+    const Node group = entry("icons/chat", "玩家群").OnTap([] {
         MainCanvasControl::Instance()->OnClick(MainCanvasControl::kOpenGroupLink);
     });
     group->SetShown(!WebLinks::Instance()->group.empty());
     const Node entries =
         Grid({.gap = 10, .columns = 2},
              entry("icons/statistics", "游戏统计").Name("open.statistics").OnTap(Opens(statistics)),
-             sending(entry("icons/gift", "兑换码").Name("open.giftCode"), LayerMenu::kOpenGiftCode),
+             sending(entry("icons/ticket", "兑换码").Name("open.giftCode"), LayerMenu::kOpenGiftCode),
              entry("icons/book", "战斗说明").OnTap([] { LayerMenu::OpenInstructions("战斗说明"); }),
-             entry("icons/clock", "离线说明").OnTap([] { LayerMenu::OpenInstructions("离线收益"); }),
+             entry("icons/offline", "离线说明").OnTap([] { LayerMenu::OpenInstructions("离线收益"); }),
              sending(entry("icons/copyright", "版权说明"), LayerMenu::kCopyright),
-             sending(entry("icons/life", "感谢列表"), LayerMenu::kThanks), group);
+             sending(entry("icons/thanks", "感谢列表"), LayerMenu::kThanks), group);
     const Node content =
         Column({.gap = 16}, Caption().Centred().BIND(menu.textTime), switches, Divider(), entries,
                Links(menu), sending(RedButton("退出游戏").Size(300, 72), LayerMenu::kQuit),

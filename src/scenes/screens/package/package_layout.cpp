@@ -27,7 +27,7 @@ Node CaptainAttributes(LayerPackageControl& package) {
     for (const auto& [icon, label] : {std::pair{"icons/attack", "力量"},
                                       {"icons/life", "体质"},
                                       {"icons/critical", "暴击几率"},
-                                      {"icons/effects", "暴击伤害"}}) {
+                                      {"icons/critical_damage", "暴击伤害"}}) {
         grid.Add(Row({.gap = 6, .padding = {10, 0}}, Icon(icon, 28),
                      Fact(label, Value().BIND(package.textLocalAttribute)).Grow()));
     }
@@ -67,7 +67,7 @@ Node Functions(LayerPackageControl& package, Node options) {
     };
     return Row({.gap = 8, .align = Align::kStretch},
                button(LayerPackageControl::kSellTogether, Tone::kGold, "icons/sell", "批量出售").Grow(4),
-               button(LayerPackageControl::kOpenAutoSell, Tone::kBlue, "icons/auto", "自动出售").Grow(4),
+               button(LayerPackageControl::kOpenAutoSell, Tone::kBlue, "icons/auto_sell", "自动出售").Grow(4),
                button(LayerPackageControl::kSort, Tone::kBlue, "icons/sort", "整理").Grow(3),
                IconButton(Tone::kDark, "icons/settings", "选项").OnTap(Opens(options)).Grow(3))
         .Height(kButtonHeight);

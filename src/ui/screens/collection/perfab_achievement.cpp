@@ -10,11 +10,19 @@
 #include "tables/collection_config.h"
 #include "ui/main_canvas/main_canvas_control.h"
 #include "ui/screens/collection/achievement_claim.h"
+#include "state/save/save_game_tool.h"
 
 namespace myriad {
 namespace {
 
-std::string_view IconOf(emAchievementKind kind) {
+std::string_view QualityIcon(std::int64_t quality) {
+    constexpr int kGoldQuality = 6;
+    if (quality >= kRainbowQuality) return "icons/gear_rainbow";
+    return quality >= kGoldQuality ? "icons/gear_gold" : "icons/gear_purple";
+}
+
+std::string_view IconOf(emAchievementKind kind, const ItemAchievement& step) {
+    constexpr int kManyStars = 6;
     switch (kind) {
         using enum emAchievementKind;
         case AK_TotalMoney:
@@ -24,15 +32,15 @@ std::string_view IconOf(emAchievementKind kind) {
         case AK_TotalEnergyLevel: return "icons/life";
         case AK_TotalAgileLevel: return "icons/speed";
         case AK_TotalEquip: return "icons/tab_package";
-        case AK_TotalEquipQuality: return "icons/reforge";
+        case AK_TotalEquipQuality: return QualityIcon(step.int_value2);
         case AK_TotalPeople: return "icons/hire";
-        case AK_TotalPeopleQuality: return "icons/crown";
+        case AK_TotalPeopleQuality: return step.int_value2 >= kManyStars ? "icons/medal_winged" : "icons/medal";
         case AK_TotalPeopleCharacter: return "icons/account";
-        case AK_TotalDismiss: return "icons/group";
+        case AK_TotalDismiss: return "icons/retire";
         case AK_GameTime: return "icons/clock";
         case AK_GameDays: return "icons/sign_in";
         case AK_LookAD: return "icons/video";
-        case AK_CollectionCount: return "icons/book";
+        case AK_CollectionCount: return "icons/cards";
         case AK_CollectionLevel: return "icons/star";
         case AK_GameCount:
         case AK_TotalDiceForGame: return "icons/dice";
@@ -43,8 +51,8 @@ std::string_view IconOf(emAchievementKind kind) {
         case AK_TotalChanceForGame: return "icons/gift";
         case AK_PetGameLevelMaxCounts: return "icons/paw";
         case AK_CountPetEggs: return "icons/egg";
-        case AK_CountPetReleases: return "heads/bee";
-        case AK_GameMapLevel: return "icons/tab_home";
+        case AK_CountPetReleases: return "icons/release";
+        case AK_GameMapLevel: return "icons/journey";
     }
     return "icons/trophy";
 }
@@ -56,7 +64,7 @@ bool GivesItem(const ItemAchievement& step) { return step.achievementAward == em
 void PerfabAchievement::Reload() {
     roleAchievementItem = roleAchievementGroup->LastRoleAchievementItem();
     const ItemAchievement& step = *roleAchievementItem->itemAchievement;
-    icon->SetSprite(IconOf(roleAchievementGroup->groupAchievement->kind));
+    icon->SetSprite(IconOf(roleAchievementGroup->groupAchievement->kind, step));
     textName->SetText(step.name);
     textInfo->SetText(step.info);
     objOver->SetShown(roleAchievementItem->own);

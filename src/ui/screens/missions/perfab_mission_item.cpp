@@ -8,24 +8,38 @@
 #include "foundation/text/format.h"
 #include "state/save/save_mission.h"
 #include "tables/mission_config.h"
+#include "tables/config_description.h"
 
 namespace myriad {
 namespace {
 
-std::string_view IconOf(emMissionKind kind) {
-    switch (kind) {
+/// The head of the boss of that name, or the mark of any boss.
+std::string_view BossIcon(const std::string& name) {
+    const auto* boss = ConfigDescription::configMap().configLodeData.find(name);
+    switch (boss != nullptr ? boss->avatar : MonsterAvatar{}) {
+        case MonsterAvatar::MA_FireBoss: return "heads/fire_boss";
+        case MonsterAvatar::MA_PlantBoss: return "heads/plant_boss";
+        case MonsterAvatar::MA_DesertBoss: return "heads/desert_boss";
+        case MonsterAvatar::MA_IceBoss: return "heads/ice_boss";
+        default: return "maps/boss_mark";
+    }
+}
+
+std::string_view IconOf(const ConfigMissionItem& mission) {
+    constexpr int kGoldenDice = 2;
+    switch (mission.kind) {
         using enum emMissionKind;
         case MK_Map_Fire_Killers: return "icons/map_fire";
         case MK_Map_Forest_Killers: return "icons/map_forest";
         case MK_Map_Desert_Killers: return "icons/map_desert";
         case MK_Map_Ice_Killers: return "icons/map_ice";
-        case MK_Map_Boss_Killers: return "maps/boss_mark";
-        case MK_Map_Dices: return "icons/dice";
+        case MK_Map_Boss_Killers: return BossIcon(mission.txt_value);
+        case MK_Map_Dices: return mission.int_valueA == kGoldenDice ? "icons/golden_dice" : "icons/dice";
         case MK_Map_GameBoxs: return "icons/chest";
         case MK_Map_Equipt_Upgrades: return "icons/upgrade";
         case MK_Map_Eggs_Get: return "icons/egg";
         case MK_Map_Evolution_Counts: return "icons/tab_evolution";
-        case MK_Map_Equipt_UpgradeMax: return "icons/crown";
+        case MK_Map_Equipt_UpgradeMax: return "icons/reforge";
     }
     return "icons/missions";
 }
@@ -49,7 +63,7 @@ void PerfabMissionItem::Load(std::shared_ptr<SaveMissionItem> mission) {
     Owner().SetShown(saveMissionItem != nullptr);
     if (!saveMissionItem) return;
     const ConfigMissionItem& row = *saveMissionItem->configMissionItem();
-    icon->SetSprite(IconOf(row.kind));
+    icon->SetSprite(IconOf(row));
     textDesc->SetText(row.des);
     textAward->SetText(DescribeAward(row));
     ShowProgress();

@@ -1,0 +1,269 @@
+#include "battle/home_land.h"
+#include "foundation/vt_utils.h"
+#include "journeys/look/screen_tour.h"
+#include "minigames/explore/board/explore_event_panel.h"
+#include "minigames/explore/simgame_explore_control.h"
+#include "samples/late_save.h"
+#include "state/global_role.h"
+#include "tables/config_description.h"
+#include "battle/map/perfab_home_map.h"
+
+namespace myriad {
+namespace {
+
+/// Money lies beyond the last unit, and essence and points have the longest text that a unit gives.
+void MakeLate(DataSave& save) {
+    GlobalRole& state = GameState();
+    BuildLateSave(state, {.items = 40, .mapLevel = 32'100, .attributeLevel = 40'000});
+    const BigInteger longest = BigInteger::Pow(10, 67) * 8;
+    state.AddMoney(BigInteger::Pow(7, 1500));
+    state.AddScore(longest);
+    state.AddEvolution(longest);
+    state.updateMoneySeconds(longest / 10'000);
+    // The first card has no level left to gain.
+    RoleCollection& card = *state.listCollectionGroup.front()->listCollections.front();
+    card.SetLevel(std::ssize(card.collectionItem->values) - 1);
+    card.AddChip(RoleCollection::kMaxChips / 2);
+    save = state.Snapshot();
+}
+
+/// Each method is a leg that starts and ends on the home tab.
+class EveryScreen : public ScreenTour {
+protected:
+    void StartUp() {
+        options.app.scene = kFirstScene;
+        options.app.localServices = true;
+        options.app.settings.privacy_url = options.app.settings.account_url = "https://example.org";
+        options.app.settings.group_url = "https://example.org";
+        Start();
+        Skip(1);
+        Look("welcome");
+        Skip(1.5);
+        Look("privacy");
+        Open("同意", "title");
+
+        VTUtils::WriteText(dataFolder.Path() / "QLSaveFiles/save5.json", "damaged");
+        {
+            const LogRedirect expectedErrors([](LogLevel, std::string_view) {});
+            Start();
+            Skip(2.5);
+        }
+        Look("damaged_save");
+        Tap("删除存档，重新开始");
+
+        options.app.scene = kGameScene;
+        if (IsLate()) EditSave(MakeLate);
+        Start();
+        Skip(3);
+    }
+
+    void Home() {
+        Look("home");
+        Open("#roleCard", "role");
+        ReadHelp("role");
+        Visit("#skill", "skill");
+        Open("#buttonRemoveRole", "dismiss");
+        Tap(IsLate() ? "取消" : "确定");
+        Close();
+        if (CanTap("#buttonHire")) Visit("#buttonHire", "hire");
+        if (!IsLate()) return;
+        Visit("#buff", "buff");
+        Visit("#pet", "pet_buff");
+        Visit("#toggleAutoFly", "auto_evolve");
+    }
+
+    void DailyBoards() {
+        Visit("#open.sign", "sign_in");
+        Visit("#open.money", "money_board");
+        Visit("#open.essence", "essence_board");
+        Visit("#open.ad", "buffs");
+        Open("#open.missions", "missions");
+        ReadHelp("missions");
+        Tap("#buttonRefresh");
+        for (const auto& mission : GameState().dataSave.saveMission.listMissions) {
+            mission->value = mission->configMissionItem()->int_value;
+        }
+        Close();
+        Open("#open.missions", "missions_done");
+        Open("#button", "mission_award");
+        Open("三倍领取", "video");
+        Tap("#video.leave");
+        Skip(0.6);
+        while (!CanTap("#open.missions")) Close();
+    }
+
+    void Menu() {
+        Open("#open.menu", "menu");
+        for (const char* page : {"战斗说明", "离线说明", "版权说明", "感谢列表"}) Visit(page, "menu_help");
+        Open("#open.statistics", "statistics");
+        Open("删除存档", "delete_save");
+        Tap("取消");
+        Close();
+        Open("退出游戏", "quit");
+        Tap("取消");
+        Open("#open.giftCode", "gift_code");
+        ReadHelp("gift_code");
+        Tap("#inputFieldGiftCode");
+        Game().Type("WELCOME");
+        Tap("#buttonConfirmGiftCode");
+        WaitFor("收下", 1);
+        Look("gifts");
+        Tap("收下");
+        Close();
+        GameState().dataSave.saveGiftPack.AddKey("未来的礼包");
+        Skip(1.2);
+        Visit("#buttonGift", "storehouse");
+    }
+
+    void Evolution() {
+        Open("#tab.evolution", "ship_tree");
+        ReadHelp("evolution");
+        if (IsLate()) {
+            Visit("#btnMapPoint", "start_point");
+            Visit("#buttonOK", "evolve");
+        }
+        Open("#buttonUpgradeRole", "role_tree");
+        Tap("#tab.home");
+    }
+
+    void Package() {
+        Open("#tab.package", "package");
+        ReadHelp("package");
+        Visit("自动出售", "auto_sell");
+        Open("选项", "package_options");
+        Open("#dropdown", "lock_ranks");
+        Game().Tap(Vec2(10, 200));
+        Close();
+        Open("批量出售", "sale");
+        Open("全选", "sale_of_all");
+        Tap("返回");
+        if (CanTap("#listPackageItem[1]")) Visit("#listPackageItem[1]", "compare");
+        if (IsLate()) Visit("#ownEquip[0]", "worn_item");
+        Tap("#tab.home");
+    }
+
+    void Collection() {
+        Open("#tab.collection", "collection");
+        ReadHelp("collection");
+        Open("#open.achievements", "achievements");
+        ReadHelp("achievements");
+        Open("#pageTabs[2]", "handbook");
+        Open("#pageTabs[1]", "cards");
+        if (!CanTap("#buttonLook")) Open("#fold", "card_group");
+        if (IsLate()) {
+            Open("#buttonLook", "finished_card");
+            Visit("#buttonChange", "conversion");
+            Close();
+            Visit(GameState().listCollectionGroup.front()->listCollections.back()->Key(), "card");
+        }
+        Close();
+        Tap("#tab.home");
+    }
+
+    void Explore() {
+        Open("#tab.games", "games");
+        Open("#open.explore", "explore");
+        ReadHelp("explore");
+        Open("#shop", "dice_shop");
+        Close();
+        GameState().AddDicesAD(1);
+        Open("#golden", "golden_die");
+        Close();
+        Open("#chests", "chests");
+        ReadHelp("chests");
+        if (IsLate()) Open("#buttonBoxGame[3]", "chest_opened");
+        Close();
+        ChancesOfTheBoard(*SceneTree::Instance()->Root().FindBelow<SimgameExploreControl>());
+        Tap("#leave");
+        Look("after_game");
+        Tap("#tab.home");
+    }
+
+    /// What only the luck of the dice would open.
+    void ChancesOfTheBoard(SimgameExploreControl& board) {
+        for (const auto& event : ConfigDescription::configGameExplore().GameExploreConfig.treesEvent) {
+            board.events.panel->OpenEventPanel(ExploreEventPanel::kEvent, event.key, event.icon, event.note);
+            Skip(0.3);
+            Look("event");
+        }
+        Game().Tap(Vec2(360, 640));
+        Tap("积分猜大小");
+        board.gameSimgameExploreDouble = 1;
+        board.AddGameScore(IsLate() ? 800'000'000 : 20, true);
+        Look("bet");
+        Close();
+        SaveGameExplore& save = GameState().saveGameExplore();
+        save.base_steps_money = save.base_steps_score = save.bet_score_dice = 1;
+        save.steps_money = save.steps_score = IsLate() ? 800'000'000 : 5;
+        save.isGameDiceBet = true;
+        Look("markers");
+        board.wheel.Show();
+        Look("wheel");
+    }
+
+    void Garden() {
+        Tap("#tab.games");
+        Open("#open.pets", "garden");
+        ReadHelp("garden");
+        Visit("#open.incubation", "incubation");
+        Open("#open.grow", "grow_room");
+        if (IsLate()) {
+            Open("#btnReburn", "rebirth");
+            Tap("返回");
+            if (CanTap("#btnAnnex")) Open("#btnAnnex", "annex");
+        }
+        Close();
+        Tap("#leave");
+        Tap("#tab.home");
+    }
+
+    void Battle() {
+        constexpr int kMapKinds = 4;
+        HomeLand& land = *HomeLand::Instance();
+        for (int kind = 0; kind < kMapKinds; ++kind) {
+            land.NewGame(1, true);
+            Skip(3.6);
+            Look("battle");
+        }
+        land.NewGame(1, true);
+        Skip(1.5);
+        EndAward& award = land.homeMap->award;
+        const BigInteger amount = GameState().score();
+        award.AddGameAwardMoney(amount);
+        award.AddGameAwardScore(amount);
+        award.AddGameAwardEquipt();
+        award.AddTotalPower(-amount, amount, IsLate());
+        award.OpenGameEndAward();
+        Look("victory");
+
+        land.NewGame(1, true);
+        Skip(1.5);
+        land.homeMap->flow.LimitTime(0.6f);
+        Look("time_limit");
+        SkipUntil([this] { return bool(Sees("任务失败")); }, 5);
+        Look("defeat");
+    }
+
+    void ComingBack() {
+        GameState().updateMoneySeconds(1);
+        RestartAt("2026-03-22T12:00:00");
+        Look("offline");
+        Open("基础收益", "offline_paid");
+    }
+};
+
+#define LEG(x) try { x(); } catch (const std::exception& e) { ADD_FAILURE() << #x << std::string(e.what()).substr(0, 90); Look("stuck"); Start(); Skip(1); }
+TEST_P(EveryScreen, CanBeRead) {
+    StartUp();
+    LEG(Home) LEG(DailyBoards) LEG(Menu) LEG(Evolution) LEG(Package) LEG(Collection) LEG(Explore) LEG(Garden) LEG(Battle) LEG(ComingBack)
+    for (const auto& page : ConfigDescription::configInstructions().configInstructions.trees) {
+        EXPECT_TRUE(helpPages.contains(page.key)) << "no button leads to " << page.key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, EveryScreen,
+                         testing::Values(TourSetting{false, 1280}, TourSetting{false, 1600},
+                                         TourSetting{true, 1280}, TourSetting{true, 1600}), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace myriad
