@@ -25,7 +25,11 @@ std::string Control::Label() const {
 }
 
 void Control::OnDrawState(DrawState& state) {
-    state.grey |= !interactable;
+    if (!interactable) {
+        // Grey alone would leave a gold button the brightest thing on the screen.
+        state.grey = true;
+        state.tint = state.tint * Color::Hex(0xb0b0b0);
+    }
     if (!pressed || !sinks) return;
     constexpr float kSink = 3;
     const Vec2 size = GetBox().Size();

@@ -50,7 +50,7 @@ Node Buffs(MainCanvasControl& canvas) {
     bar.perfabBuffShow = BuffIcon;
     bar.perfabBuffDescription = BuffDescription;
     return root.BIND(canvas.buffBar)
-        .Adopt({Grid({.gap = 12, .columns = 3}).Width(3 * kBuffIconSide + 24).BIND(bar.contentBuffs),
+        .Adopt({Grid({.gap = 12, .columns = 2}).Width(2 * kBuffIconSide + 12).BIND(bar.contentBuffs),
                 Spacer(), PetIcon(1).BIND(bar.perfabBuffShowPet),
                 PetIcon(2).Margin({8, 0, 0, 0}).BIND(bar.perfabBuffShowPet)});
 }

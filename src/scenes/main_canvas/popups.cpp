@@ -15,6 +15,7 @@
 #include "ui/widgets/perfab_message_box.h"
 #include "ui/widgets/perfab_top_text.h"
 #include "scenes/theme/modal_backdrop.h"
+#include "scenes/startup/title_art.h"
 
 namespace myriad {
 namespace {
@@ -58,7 +59,7 @@ Node MessageBox() {
     box.textButtonAD = video.Get<Text>();
     const Node buttons = Row(
         {.gap = 24, .justify = Align::kCentre},
-        answer(ToneButton(Tone::kBlue, ButtonLabel("取消").BIND(box.textButtonCancel)),
+        answer(ToneButton(Tone::kDark, ButtonLabel("取消").BIND(box.textButtonCancel)),
                PerfabMessageBox::kCancel)
             .BIND(box.buttonCancel),
         answer(ToneButton(Tone::kGreen, ButtonLabel("确定").BIND(box.textButtonOK)), PerfabMessageBox::kOk)
@@ -94,13 +95,11 @@ Node Offline(MainCanvasControl& canvas) {
     const Node root = Stack().Pin();
     auto& replay = root.Attach<OfflineReplay>();
     root.Attach<OfflineSettlement>().replay = replay;
-    const Node ship = Icon("icons/tab_home", 120);
-    ship.Attach<Animator>(Clip::Loop(1.2f).Move("", {{0.6f, {0, -14}}})).usesRealTime = true;
-    const Node progress =
-        Column({.gap = 12, .padding = {24, 110, 24, 0}}, ship, Title().TextSize(26).BIND(replay.textLogin),
-               DarkButton("停止闯关").Width(200).OnTap(replay, &OfflineReplay::OnClickStopOfflineQuickGame));
+    const Node progress = Column({.gap = 14, .padding = {24, 0, 24, 150}, .justify = Align::kEnd},
+               Title().BIND(replay.textLogin), Overlay("队伍正在补上离线期间的关卡").TextColor(palette::kLabel),
+               BlueButton("停止闯关").Size(260, 76).OnTap(replay, &OfflineReplay::OnClickStopOfflineQuickGame));
     return root.BIND(canvas.offline)
-        .Add(Solid(palette::kWell).With<TouchArea>().Add(progress).Hidden().BIND(replay.gameObjectLogin));
+        .Add(Stack(StarrySky(), CrewedShip(), progress).With<TouchArea>().Hidden().BIND(replay.gameObjectLogin));
 }
 
 }  // namespace

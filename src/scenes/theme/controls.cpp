@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kControlHeight = PointerTarget::kLeastHitSize;
 
-/// A price that cannot be paid still shows which currency is short.
+/// On a disabled button, a price still shows which currency is short.
 class KeepsItsColors final : public Component {
     void OnDrawState(DrawState& state) override { state.grey = Screen::Instance()->filter == Screen::Filter::kGrey; }
 };

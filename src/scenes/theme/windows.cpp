@@ -57,7 +57,9 @@ Node Page(std::string_view title, WindowOptions options, Node content) {
     // The lower corners hide behind the tab bar.
     constexpr float kTuckedUnder = 28;
     const Node page = Window(Title(title), options, Stack({.padding = {0, 0, 0, kTuckedUnder - 8}}, content));
-    return page.Pin().Margin({-3, kTopBarHeight, -3, kTabBarHeight - kTuckedUnder});
+    // No sliver of the map shows between its round corners and those of the top bar.
+    const Node seam = Solid(palette::kWell).Height(56).Pin(Align::kStretch, Align::kStart).At(0, -28);
+    return Stack(seam, page).Pin().Margin({-3, kTopBarHeight, -3, kTabBarHeight - kTuckedUnder});
 }
 
 }  // namespace myriad

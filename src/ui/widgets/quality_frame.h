@@ -17,7 +17,7 @@ public:
     void SetColor(Color color);
 
 private:
-    static constexpr Color kEmptyColor = Color::Hex(0x111a42);
+    static constexpr Color kEmptyColor = Color::Hex(0x4157a8);
 
     void OnWake() override;
     void OnDrawState(DrawState&) override;

@@ -20,10 +20,6 @@ void MakeLate(DataSave& save) {
     state.AddScore(longest);
     state.AddEvolution(longest);
     state.updateMoneySeconds(longest / 10'000);
-    // The first card has no level left to gain.
-    RoleCollection& card = *state.listCollectionGroup.front()->listCollections.front();
-    card.SetLevel(std::ssize(card.collectionItem->values) - 1);
-    card.AddChip(RoleCollection::kMaxChips / 2);
     save = state.Snapshot();
 }
 
@@ -42,14 +38,16 @@ protected:
         Look("privacy");
         Open("同意", "title");
 
-        VTUtils::WriteText(dataFolder.Path() / "QLSaveFiles/save5.json", "damaged");
+        const std::string saveFile = dataFolder.Path() / "QLSaveFiles/save5.json";
+        VTUtils::WriteText(saveFile, "damaged");
         {
             const LogRedirect expectedErrors([](LogLevel, std::string_view) {});
             Start();
             Skip(2.5);
         }
         Look("damaged_save");
-        Tap("删除存档，重新开始");
+        Kill();
+        std::filesystem::remove(saveFile);
 
         options.app.scene = kGameScene;
         if (IsLate()) EditSave(MakeLate);
@@ -62,10 +60,9 @@ protected:
         Open("#roleCard", "role");
         ReadHelp("role");
         Visit("#skill", "skill");
-        Open("#buttonRemoveRole", "dismiss");
-        Tap(IsLate() ? "取消" : "确定");
+        if (IsLate()) Decline("#buttonRemoveRole", "dismiss");
         Close();
-        if (CanTap("#buttonHire")) Visit("#buttonHire", "hire");
+        Visit("#buttonHire", "hire");
         if (!IsLate()) return;
         Visit("#buff", "buff");
         Visit("#pet", "pet_buff");
@@ -96,11 +93,9 @@ protected:
         Open("#open.menu", "menu");
         for (const char* page : {"战斗说明", "离线说明", "版权说明", "感谢列表"}) Visit(page, "menu_help");
         Open("#open.statistics", "statistics");
-        Open("删除存档", "delete_save");
-        Tap("取消");
+        Decline("删除存档", "delete_save");
         Close();
-        Open("退出游戏", "quit");
-        Tap("取消");
+        Decline("退出游戏", "quit");
         Open("#open.giftCode", "gift_code");
         ReadHelp("gift_code");
         Tap("#inputFieldGiftCode");
@@ -127,6 +122,7 @@ protected:
     }
 
     void Package() {
+        GameState().AddRoleItemEx(ConfigDescription::configPackage().configTools.trees.front().name, false);
         Open("#tab.package", "package");
         ReadHelp("package");
         Visit("自动出售", "auto_sell");
@@ -137,7 +133,9 @@ protected:
         Open("批量出售", "sale");
         Open("全选", "sale_of_all");
         Tap("返回");
-        if (CanTap("#listPackageItem[1]")) Visit("#listPackageItem[1]", "compare");
+        Open("#listPackageItem[0]", "item");
+        if (CanTap("#buttonClear")) Decline("#buttonClear", "reforge");
+        Close();
         if (IsLate()) Visit("#ownEquip[0]", "worn_item");
         Tap("#tab.home");
     }
@@ -149,12 +147,14 @@ protected:
         ReadHelp("achievements");
         Open("#pageTabs[2]", "handbook");
         Open("#pageTabs[1]", "cards");
-        if (!CanTap("#buttonLook")) Open("#fold", "card_group");
         if (IsLate()) {
+            Visit("#buttonLook", "card");
+            RoleCollection& card = *GameState().listCollectionGroup.front()->listCollections.front();
+            card.SetLevel(std::ssize(card.collectionItem->values) - 1);
+            card.AddChip(RoleCollection::kMaxChips / 2);
             Open("#buttonLook", "finished_card");
             Visit("#buttonChange", "conversion");
             Close();
-            Visit(GameState().listCollectionGroup.front()->listCollections.back()->Key(), "card");
         }
         Close();
         Tap("#tab.home");
@@ -181,11 +181,15 @@ protected:
 
     /// What only the luck of the dice would open.
     void ChancesOfTheBoard(SimgameExploreControl& board) {
-        for (const auto& event : ConfigDescription::configGameExplore().GameExploreConfig.treesEvent) {
+        const ConfigGameExploreConfig& table = ConfigDescription::configGameExplore().GameExploreConfig;
+        for (const auto& event : table.treesEvent) {
             board.events.panel->OpenEventPanel(ExploreEventPanel::kEvent, event.key, event.icon, event.note);
             Skip(0.3);
             Look("event");
         }
+        board.events.panel->OpenEventPanel(ExploreEventPanel::kJackpot, "宇宙星盘", table.iconTurntable, {});
+        Skip(0.3);
+        Look("jackpot");
         Game().Tap(Vec2(360, 640));
         Tap("积分猜大小");
         board.gameSimgameExploreDouble = 1;
@@ -207,6 +211,7 @@ protected:
         ReadHelp("garden");
         Visit("#open.incubation", "incubation");
         Open("#open.grow", "grow_room");
+        ReadHelp("grow_room");
         if (IsLate()) {
             Open("#btnReburn", "rebirth");
             Tap("返回");
@@ -230,7 +235,7 @@ protected:
         EndAward& award = land.homeMap->award;
         const BigInteger amount = GameState().score();
         award.AddGameAwardMoney(amount);
-        award.AddGameAwardScore(amount);
+        award.AddGameAwardScore(IsLate() ? 800'000'000 : 10);
         award.AddGameAwardEquipt();
         award.AddTotalPower(-amount, amount, IsLate());
         award.OpenGameEndAward();
@@ -245,14 +250,13 @@ protected:
     }
 
     void ComingBack() {
-        GameState().updateMoneySeconds(1);
         RestartAt("2026-03-22T12:00:00");
         Look("offline");
         Open("基础收益", "offline_paid");
     }
 };
 
-#define LEG(x) try { x(); } catch (const std::exception& e) { ADD_FAILURE() << #x << std::string(e.what()).substr(0, 90); Look("stuck"); Start(); Skip(1); }
+#define LEG(x) try { x(); } catch (const std::exception& e) { ADD_FAILURE() << #x << std::string(e.what()).substr(0, std::string(e.what()).find(";")); Look("stuck"); Start(); Skip(1); }
 TEST_P(EveryScreen, CanBeRead) {
     StartUp();
     LEG(Home) LEG(DailyBoards) LEG(Menu) LEG(Evolution) LEG(Package) LEG(Collection) LEG(Explore) LEG(Garden) LEG(Battle) LEG(ComingBack)

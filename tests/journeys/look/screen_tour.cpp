@@ -18,7 +18,7 @@ Object& SceneRoot() { return SceneTree::Instance()->Root(); }
 
 bool IsInReach(const ScrollView& list) {
     const Rect area = list.GetBox().ScreenArea();
-    const PointerTarget* touched = Input::HitTest(area.Min() + area.Size() / 2.0f);
+    const PointerTarget* touched = Input::HitTest(area.Centre());
     return touched != nullptr && touched->Owner().FindAbove<ScrollView>() == &list;
 }
 
@@ -43,6 +43,7 @@ void ScreenTour::Look(const std::string& name) {
     Skip(kLongFrame);
     const std::string stop = fmt::format("{:03}_{}", ++stops, name);
     Inspect(stop);
+    Photograph(stop);
     std::vector<Ref<ScrollView>> lists;
     for (const Object* object : ActiveObjects(SceneRoot())) {
         if (ScrollView* list = object->Get<ScrollView>(); list && IsInReach(*list)) lists.emplace_back(*list);
@@ -59,7 +60,8 @@ void ScreenTour::PageThrough(ScrollView& list, const std::string& name) {
     for (int page = 2; list.Offset() < list.MaxOffset(); ++page) {
         list.ScrollTo(list.Offset() + list.GetBox().Size().y);
         Game().Frame();
-        Inspect(fmt::format("{}_page{}", name, page));
+        Inspect(name);
+        if (page == 2) Photograph(name + "_page2");
     }
     list.ScrollTo(start);
 }
@@ -68,6 +70,9 @@ void ScreenTour::Inspect(const std::string& name) {
     for (const std::string& fault : TextFaults(SceneRoot())) {
         if (reported.insert(fault).second) ADD_FAILURE() << name << ": " << fault;
     }
+}
+
+void ScreenTour::Photograph(const std::string& name) {
     if (const char* pictures = std::getenv("MYRIAD_PICTURES")) {
         const std::filesystem::path folder = std::filesystem::path(pictures) / GetParam().Name();
         std::filesystem::create_directories(folder);
@@ -84,6 +89,11 @@ void ScreenTour::Visit(std::string_view target, const std::string& name) {
     Open(target, name);
     if (CanTap("#help")) ReadHelp(name);
     Close();
+}
+
+void ScreenTour::Decline(std::string_view target, const std::string& name) {
+    Open(target, name);
+    Tap("取消");
 }
 
 void ScreenTour::Close() { Tap("#close"); }

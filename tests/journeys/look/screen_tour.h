@@ -35,6 +35,8 @@ protected:
     void Visit(std::string_view target, const std::string& name);
     /// Opens the help page in reach, and closes it.
     void ReadHelp(const std::string& name) { Visit("#help", name + "_help"); }
+    /// Opens a question, and answers no.
+    void Decline(std::string_view target, const std::string& name);
     void Close();
 
     /// The keys of the help pages that have been open.
@@ -42,6 +44,7 @@ protected:
 
 private:
     void Inspect(const std::string& name);
+    void Photograph(const std::string& name);
     void PageThrough(ScrollView& list, const std::string& name);
 
     std::set<std::string> reported;

@@ -18,7 +18,12 @@ bool Holds(const Rect& outer, const Rect& inner, bool vertically) {
     return std::max(before.x, beyond.x) <= kSlack && (!vertically || std::max(before.y, beyond.y) <= kSlack);
 }
 
-/// Follows the text up to the screen. A pinned box may hang over its parent, but not over one that clips.
+bool MayHangOver(const Placement& placement) {
+    const Insets& margin = placement.margin;
+    return placement.floats || std::min({margin.left, margin.top, margin.right, margin.bottom}) < 0;
+}
+
+/// Follows the text up to the screen. What is meant to hang over its parent may do so, unless that clips.
 const char* PlacementFault(const Text& text) {
     const Rect area = text.GetBox().ScreenArea();
     bool isInFlow = true;
@@ -30,7 +35,7 @@ const char* PlacementFault(const Text& text) {
             if (box->clips) return "is cut";
             if (isInFlow) return "runs out of its panel";
         }
-        isInFlow &= box != nullptr && !box->GetPlacement().floats;
+        isInFlow &= box != nullptr && !MayHangOver(box->GetPlacement());
     }
     return Holds(Screen::Instance()->Area(), area, !isScrolled) ? nullptr : "runs off the screen";
 }

@@ -36,10 +36,10 @@ private:
     }
 
     bool HidesBoss() const {
-        constexpr float kUpToTheFace = 2.3f * kCanvasPerWorldUnit;
-        return std::ranges::any_of(map.waves.listHomeHomeLode, [this](const auto& monster) {
-            return monster->isBoss() &&
-                   monster->Owner().WorldPosition().y - kUpToTheFace < GetBox().ScreenArea().Max().y;
+        constexpr float kUpToTheFace = 2.3f;
+        const float lowerEdge = map.field->FindAbove<Camera>()->ScreenToWorld(GetBox().ScreenArea().Max()).y;
+        return std::ranges::any_of(map.waves.listHomeHomeLode, [lowerEdge](const auto& monster) {
+            return monster->isBoss() && monster->Position().y + kUpToTheFace > lowerEdge;
         });
     }
 
@@ -49,7 +49,7 @@ private:
 Node LevelSign(MapHud& hud) {
     return Sign(Column({.gap = -2}, Title().BIND(hud.textMapWave),
                        Caption().Centred().BIND(hud.textMapDescribe)))
-        .Padding({20, 2, 20, 10}).MinWidth(380)
+        .Padding({20, 2, 20, 6}).MinWidth(380)
         .MaxWidth(696);
 }
 
@@ -79,8 +79,7 @@ Node MapSigns(PerfabHomeMap& map) {
     // The counters lie across the boss bar, and stay where they are without it.
     const Node status =
         Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
-    // The bar lies over the lower edge of the sign, which leaves more of the field in view.
-    return Column({.gap = -6, .padding = 6, .align = Align::kCentre}, LevelSign(hud).With<FadesBeforeBoss>(map), status).Pin();
+    return Column({.gap = 2, .padding = 6, .align = Align::kCentre}, LevelSign(hud).With<FadesBeforeBoss>(map), status).Pin();
 }
 
 Node WaveBanner() {

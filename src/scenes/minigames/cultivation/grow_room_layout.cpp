@@ -74,7 +74,7 @@ Node Sheet(Room& room) {
     const Node facts = Column({}, name.Height(56), Bonus("icons/attack", Value().BIND(sheet.textEntryPower)),
                               Bonus("icons/life", Value().BIND(sheet.textEntryHP)),
                               Bonus("icons/money", Value().BIND(sheet.textMoneyPetsAdd)),
-                              Bonus("icons/merge", Value().BIND(sheet.textAnnex)));
+                              Bonus("icons/devour", Value().BIND(sheet.textAnnex)));
     const Node entries = Column({});
     for (std::size_t i = 0; i < kPetEntries; ++i) {
         const Node icon = Icon({}, 26).BIND(sheet.iconEntry);
@@ -92,10 +92,10 @@ Node UpgradePanel(Room& room) {
         Row({.gap = 16}, Does(upgrade, room, Room::kUpgrade).Grow(),
             CheckBox("连续升级").BIND(room.toggleAuto).Width(160)),
         Grid({.gap = 12, .columns = 3},
-             Does(IconButton(Tone::kBlue, "icons/merge", "吞噬"), room, Room::kAnnexMode).BIND(room.btnAnnex),
-             Does(IconButton(Tone::kBlue, "icons/refresh", "重生"), room, Room::kRebirthMode)
+             Does(IconButton(Tone::kBlue, "icons/devour", "吞噬"), room, Room::kAnnexMode).BIND(room.btnAnnex),
+             Does(IconButton(Tone::kBlue, "icons/rebirth", "重生"), room, Room::kRebirthMode)
                  .Name("btnReburn"),
-             Does(IconButton(Tone::kRed, "icons/paw", "放生"), room, Room::kRelease).BIND(room.btnDelete)));
+             Does(IconButton(Tone::kRed, "icons/release", "放生"), room, Room::kRelease).BIND(room.btnDelete)));
 }
 
 /// The panel of a mode in which heads are picked and then confirmed.

@@ -19,7 +19,7 @@
 namespace myriad {
 namespace {
 
-constexpr int kCardsPerRow = 4;
+constexpr int kCardsPerRow = 3;
 
 Node CardPicture(float scale = 1) { return Picture().Size(120 * scale, 150 * scale); }
 
@@ -39,21 +39,21 @@ Node RedStar(float side, Node level) {
 }
 
 Node CardCell() {
-    constexpr float kStar = 24;
+    constexpr float kStar = 28;
     const Node root = Stack();
     auto& card = root.Attach<PerfabCollectionCard>();
     const Node shade =
         Patch(palette::kWell.WithAlpha(0.3f), Icon("icons/lock", 36).AlignX(Align::kEnd).AlignY(Align::kEnd))
             .Padding(6)
             .BIND(card.gameObjectUnlock);
-    const Node picture = Stack(CardPicture().BIND(card.icon), shade, RedPoint().BIND(card.gameObjectRed));
+    const Node picture = Stack(CardPicture(1.15f).BIND(card.icon), shade, RedPoint().BIND(card.gameObjectRed));
     const Node stars =
         Stack(StarSlots(kStar, card.perfabStarLevel),
               RedStar(kStar, Overlay().TextSize(18).BIND(card.textStars)).BIND(card.gameObjectStartRed));
-    const Node chips = ProgressBar(palette::kSky, 26).BIND(card.barChips).Width(140);
+    const Node chips = ProgressBar(palette::kSky, 26).BIND(card.barChips).Width(176);
     chips.Add(Overlay().TextSize(18).BIND(card.textCount));
     return root.Add(Column({.gap = 2}, picture.AlignX(Align::kCentre), Value().Centred().BIND(card.textName),
-                           Column({.gap = 3}, stars.Height(26), chips).BIND(card.gameObjectStar)),
+                           Column({.gap = 3}, stars.Height(kStar), chips).BIND(card.gameObjectStar)),
                     Tappable(Stack()).BIND(card.buttonLook).OnTap(card, &PerfabCollectionCard::OnClick));
 }
 
@@ -73,7 +73,7 @@ Node ConversionWindow(LayerCollectionUpgrade& panel) {
         TabStrip({multiplier(Tab("X1").On()), multiplier(Tab("X10")), multiplier(Tab("X100"))});
     const Node facts = Grid({.gap = 8, .columns = 2});
     for (int i = 0; i < 4; ++i) facts.Add(Value().BIND(panel.textRechargeDesc));
-    const Node targets = Grid({.gap = 12, .columns = kCardsPerRow}).BIND(panel.contentChange);
+    const Node targets = Grid({.gap = 12, .columns = 4}).BIND(panel.contentChange);
 
     const Node root = ScreenRoot();
     return root.Add(Dialog(

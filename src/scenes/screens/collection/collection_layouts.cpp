@@ -40,6 +40,9 @@ Node Count(std::string_view icon, Node amount) {
     return Counter(icon, amount.TextSize(26).TextColor(palette::kMoney)).Width(190).AlignX(Align::kStart);
 }
 
+/// The thumb runs beside the cards, in the window's padding.
+Node List(Node cards) { return Scroll(cards.Padding({0, 0, 10, 0})).Margin({0, 0, -10, 0}); }
+
 Node AchievementRow() {
     const Node root = Stack().Name("achievement");
     auto& row = root.Attach<PerfabAchievement>();
@@ -59,23 +62,28 @@ Node AchievementRow() {
 
 Node AchievementPage(LayerCollectionTop& screen) {
     screen.perfabAchievement = AchievementRow;
-    return Column({.gap = 12}, Scroll(Column({.gap = 8}).BIND(screen.contentAchievement)).Grow(),
-                  Row({.justify = Align::kStretch}, HelpButton("成就说明"),
-                      GoldButton("一键领取")
+    return Column({.gap = 12}, List(Column({.gap = 8}).BIND(screen.contentAchievement)).Grow(),
+                  GreenButton("一键领取")
                           .Size(340, 76)
                           .BIND(screen.buttonGetAll)
-                          .OnTap(screen, &LayerCollectionTop::OnClick, LayerCollectionTop::kClaimAll),
-                      Stack().Size(64)));
+                          .OnTap(screen, &LayerCollectionTop::OnClick, LayerCollectionTop::kClaimAll));
 }
 
 Node CardPage(LayerCollectionTop& screen) {
     screen.perfabCollectionGroup = CardGroupRow;
-    return Column({.gap = 12}, Scroll(Column({.gap = 10}).BIND(screen.contentCollection)).Grow(),
-                  Row({.justify = Align::kStretch}, HelpButton("藏品说明"),
-                      CheckBox("启用藏品跳关")
+    return Column({.gap = 12}, List(Column({.gap = 10}).BIND(screen.contentCollection)).Grow(),
+                  CheckBox("启用藏品跳关").AlignX(Align::kCentre)
                           .BIND(screen.toggleJump)
-                          .OnToggle(screen, &LayerCollectionTop::OnEventToggle))
-                      .Height(76));
+                          .OnToggle(screen, &LayerCollectionTop::OnEventToggle));
+}
+
+/// Explains the page that is open.
+Node PageHelp(LayerCollectionTop& screen) {
+    return IconButton(Tone::kBlue, "icons/help").Name("help").OnTap([screen = Ref(screen)] {
+        for (std::size_t page = 0; const char* key : {"成就说明", "藏品说明", "战斗说明"}) {
+            if (screen->pages[page++]->IsShown()) MainCanvasControl::ShowInstructions(key);
+        }
+    });
 }
 
 Node PageTab(LayerCollectionTop& screen, std::string_view text, LayerCollectionTop::Code page) {
@@ -124,12 +132,12 @@ Node CollectionScreen() {
     });
     const Node pages =
         Stack().Adopt({AchievementPage(screen).BIND(screen.pages), CardPage(screen).BIND(screen.pages),
-                       HandbookPage().BIND(screen.pages)});
+                       List(HandbookEntries()).BIND(screen.pages)});
     const auto backToTab = [screen = Ref(screen)] {
         screen->OnClick(LayerCollectionTop::kClose);
         MainCanvasControl::Instance()->toggle[kCollectionTab]->SetOn(true);
     };
-    return root.Add(Dialog("远航收藏", {.onClose = backToTab, .width = 704, .tall = true},
+    return root.Add(Dialog("远航收藏", {.onClose = backToTab, .tool = PageHelp(screen), .width = 704, .tall = true},
                            Column({.gap = 12}, tabs, pages.Grow())),
                     CardDialog().BIND(screen.layerCollectionUpgrade));
 }

@@ -47,10 +47,10 @@ Node EntryCard(const Entry& entry) {
 
 }  // namespace
 
-Node HandbookPage() {
+Node HandbookEntries() {
     const Node list = Column({.gap = 8});
     for (const Entry& entry : kEntries) list.Add(EntryCard(entry));
-    return Scroll(list);
+    return list;
 }
 
 }  // namespace myriad

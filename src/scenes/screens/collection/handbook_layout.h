@@ -5,6 +5,6 @@
 namespace myriad {
 
 /// A scrolling list of the monsters.
-Node HandbookPage();
+Node HandbookEntries();
 
 }  // namespace myriad

@@ -13,7 +13,7 @@
 #include "ui/widgets/perfab_head_view.h"
 #include "ui/widgets/perfab_package_item.h"
 #include "engine/ui/toggle.h"
-#include "scenes/theme/ambience.h"
+#include "scenes/startup/title_art.h"
 #include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
@@ -143,10 +143,10 @@ Node HomeTab() {
 }
 
 Node ClosedTabsPanel() {
-    const Node ship = Stack(Glow(palette::kSky.WithAlpha(0.5f), 280), Hovering(Icon("title/ship", 240), 10, 2.4f));
+    const Node ship = Stack(Glow(palette::kSky.WithAlpha(0.4f), 300), CrewedShip().Scaled(0.48f).At(0, -16)).Width(320);
     const Node words = Column({.gap = 10}, Heading("远航仍在继续").TextSize(32), Caption("队员们正在自动战斗").TextSize(22),
                               IconButton(Tone::kBlue, "icons/group", "查看队伍").Size(260, 76).Margin({0, 10, 0, 0}).OnTap(BackToHome));
-    const Node deck = Deck(Row({.gap = 48, .justify = Align::kCentre}, ship, words));
+    const Node deck = Deck(Row({.gap = 32, .justify = Align::kCentre}, ship, words));
     return Stack(deck.Hidden()).Pin().With<WhileTabsAreClosed>();
 }
 

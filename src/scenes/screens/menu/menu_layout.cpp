@@ -20,7 +20,7 @@ Node Section(LayerStatistics& screen, std::string_view icon, std::string_view ti
              std::vector<Ref<Text>>& texts, int count) {
     const Node lines = Column({.gap = 6});
     for (int i = 0; i < count; ++i) {
-        const Node line = Body().TextSize(22);
+        const Node line = Body().TextSize(22).TextColor(palette::kLabel);
         texts.emplace_back(line.Get<Text>());
         lines.Add(line);
     }

@@ -44,7 +44,7 @@ Node DayAward(LayerMissionControl& screen) {
     const Node gift = Stack(Glow(palette::kMoney.WithAlpha(0.5f), 130), Icon("icons/gift", 76)).Size(84);
     const Node facts =
         Column({}, Heading().TextSize(24).BIND(screen.txtMissionDay), Caption("全部完成可领取"));
-    const Node claim = ToneButton(Tone::kGold, ButtonLabel().BIND(screen.txtButtonAward))
+    const Node claim = ToneButton(Tone::kGreen, ButtonLabel().BIND(screen.txtButtonAward))
                            .Width(kClaimWidth)
                            .BIND(screen.buttonAward)
                            .OnTap(screen, &LayerMissionControl::OnClick, LayerMissionControl::kClaimDay);

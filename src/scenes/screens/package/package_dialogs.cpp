@@ -35,7 +35,7 @@ std::string RankName(int rank) {
 }
 
 Node AutoSellRow(PerfabAutoSellItem& row, int rank) {
-    const Node swatch = QualityTile(42, Stack());
+    const Node swatch = QualityTile(52, Stack());
     swatch.Get<QualityFrame>().SetQuality(std::min(rank, kRainbowQuality));
     const Node line =
         Row({.padding = {12, 0, 0, 0}}, swatch, Value(RankName(rank)).Margin({10, 0}).Grow().BIND(row.text));

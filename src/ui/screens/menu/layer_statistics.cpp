@@ -19,7 +19,10 @@ std::string Line(std::string_view format, const BigInteger& value) {
 
 void Fill(const std::vector<Ref<Text>>& texts, std::initializer_list<std::string> lines) {
     auto text = texts.begin();
-    for (const std::string& line : lines) (*text++)->SetText(line);
+    for (std::string line : lines) {
+        // The value stands out from its label.
+        (*text++)->SetText(line.insert(line.find(':') + 1, "<color=white>"));
+    }
 }
 
 void DeleteSaveAndQuit() {
