@@ -30,7 +30,8 @@ Node Toast() {
                                                .Event(kSeconds, 0));
     animator.usesRealTime = true;
     animator.onEvent = Bound(toast, &PerfabTopText::OnEventMoveEnd);
-    return root.Add(Sign(Overlay().TextSize(24).Wrapped().BIND(toast.text)).Padding({28, 8}).MinWidth(240));
+    // The sign is see-through, and a toast lies over texts.
+    return root.Add(Patch(palette::kWell, Stack()).Margin(4), Sign(Overlay().TextSize(24).Wrapped().BIND(toast.text)).Padding({28, 8}).MinWidth(240));
 }
 
 /// Toasts keep clear of titles: they appear below the level sign and a page's title, but at the very top,
@@ -78,7 +79,7 @@ Node HelpPage() {
     const Node blocks = Column({.gap = 16, .padding = {8, 4, 14, 4}}).BIND(page.content);
     return root.Add(Dialog(Title("说明").BIND(page.txtTitle),
                            {.onClose = Bound(page, &PanelDescription::OnClick)},
-                           Scroll(blocks).MaxHeight(880)));
+                           Scroll(blocks).MaxHeight(1040)));
 }
 
 Node SkillDialog(MainCanvasControl& canvas) {

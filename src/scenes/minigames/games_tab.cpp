@@ -61,7 +61,7 @@ Node GamesTab() {
     };
     const Node explore =
         GameCard(ExploreBanner(), "星际探索", "掷骰子遨游星海，赢取金币、宝箱和藏品",
-                 opening(GoldButton("出发"), MainCanvasControl::kExplore).Name("open.explore"));
+                 opening(GreenButton("出发"), MainCanvasControl::kExplore).Name("open.explore"));
     const Node pets = GameCard(PetsBanner(), "宠物培育", "孵化宠物蛋，养大你的战斗伙伴",
                                opening(GreenButton("去看看"), MainCanvasControl::kCultivation)
                                    .Name("open.pets")

@@ -20,9 +20,12 @@ namespace {
 
 constexpr float kControlHeight = PointerTarget::kLeastHitSize;
 
-/// On a disabled button, a price still shows which currency is short.
+/// On a disabled button, a price stays legible and shows which currency is short.
 class KeepsItsColors final : public Component {
-    void OnDrawState(DrawState& state) override { state.grey = Screen::Instance()->filter == Screen::Filter::kGrey; }
+    void OnDrawState(DrawState& state) override {
+        if (state.grey) state.tint = palette::kWhite.WithAlpha(state.tint.a);
+        state.grey = Screen::Instance()->filter == Screen::Filter::kGrey;
+    }
 };
 
 Node Field() { return Sliced("ui/field", 20).Height(kControlHeight).Padding({18, 4}); }

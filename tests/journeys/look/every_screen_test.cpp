@@ -19,6 +19,7 @@ void MakeLate(DataSave& save) {
     state.AddMoney(BigInteger::Pow(7, 1500));
     state.AddScore(longest);
     state.AddEvolution(longest);
+    state.dataSave.saveGameBase.sign = state.dataSave.saveGameBase.signMax = 180;
     state.updateMoneySeconds(longest / 10'000);
     save = state.Snapshot();
 }
@@ -43,7 +44,7 @@ protected:
         {
             const LogRedirect expectedErrors([](LogLevel, std::string_view) {});
             Start();
-            Skip(2.5);
+            SkipUntil([this] { return bool(Sees("无法进入游戏")); }, 5);
         }
         Look("damaged_save");
         Kill();
@@ -213,10 +214,11 @@ protected:
         Open("#open.grow", "grow_room");
         ReadHelp("grow_room");
         if (IsLate()) {
-            Open("#btnReburn", "rebirth");
+            Open("#head[0]", "pet");
+            Open("#btnAnnex", "annex");
             Tap("返回");
-            if (CanTap("#btnAnnex")) Open("#btnAnnex", "annex");
         }
+        Open("#btnReburn", "rebirth");
         Close();
         Tap("#leave");
         Tap("#tab.home");
@@ -256,10 +258,18 @@ protected:
     }
 };
 
-#define LEG(x) try { x(); } catch (const std::exception& e) { ADD_FAILURE() << #x << std::string(e.what()).substr(0, std::string(e.what()).find(";")); Look("stuck"); Start(); Skip(1); }
 TEST_P(EveryScreen, CanBeRead) {
     StartUp();
-    LEG(Home) LEG(DailyBoards) LEG(Menu) LEG(Evolution) LEG(Package) LEG(Collection) LEG(Explore) LEG(Garden) LEG(Battle) LEG(ComingBack)
+    Home();
+    DailyBoards();
+    Menu();
+    Evolution();
+    Package();
+    Collection();
+    Explore();
+    Garden();
+    Battle();
+    ComingBack();
     for (const auto& page : ConfigDescription::configInstructions().configInstructions.trees) {
         EXPECT_TRUE(helpPages.contains(page.key)) << "no button leads to " << page.key;
     }

@@ -30,7 +30,11 @@ ScreenTour::ScreenTour()
 }
 
 void ScreenTour::Skip(double seconds) {
-    for (; seconds > 0; seconds -= kLongFrame) Game().GetApp().Frame(kLongFrame);
+    App& app = Game().GetApp();
+    for (; seconds > 0; seconds -= kLongFrame) {
+        app.GetEngine().mailbox.WaitForSenders();
+        app.Frame(kLongFrame);
+    }
 }
 
 void ScreenTour::SkipUntil(const std::function<bool()>& done, double mostSeconds) {

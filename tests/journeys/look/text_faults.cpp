@@ -12,7 +12,8 @@ namespace {
 
 /// Only the sides count unless `vertically`: a scroll view holds more than it shows.
 bool Holds(const Rect& outer, const Rect& inner, bool vertically) {
-    constexpr float kSlack = 1;
+    // Captions are nudged by this much to look centred.
+    constexpr float kSlack = 3;
     const Vec2 before = outer.Min() - inner.Min();
     const Vec2 beyond = inner.Max() - outer.Max();
     return std::max(before.x, beyond.x) <= kSlack && (!vertically || std::max(before.y, beyond.y) <= kSlack);

@@ -29,14 +29,14 @@ public:
 
 private:
     void OnBeforeDraw() override {
-        constexpr float kFaint = 0.3f;
+        constexpr float kFaint = 0.45f;
         constexpr float kFadeASecond = 3;
         const float change = (HidesBoss() ? -kFadeASecond : kFadeASecond) * Time::RealDelta();
         Owner().tint.a = std::clamp(Owner().tint.a + change, kFaint, 1.0f);
     }
 
     bool HidesBoss() const {
-        constexpr float kUpToTheFace = 2.3f;
+        constexpr float kUpToTheFace = 2;
         const float lowerEdge = map.field->FindAbove<Camera>()->ScreenToWorld(GetBox().ScreenArea().Max()).y;
         return std::ranges::any_of(map.waves.listHomeHomeLode, [lowerEdge](const auto& monster) {
             return monster->isBoss() && monster->Position().y + kUpToTheFace > lowerEdge;
@@ -79,7 +79,7 @@ Node MapSigns(PerfabHomeMap& map) {
     // The counters lie across the boss bar, and stay where they are without it.
     const Node status =
         Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
-    return Column({.gap = 2, .padding = 6, .align = Align::kCentre}, LevelSign(hud).With<FadesBeforeBoss>(map), status).Pin();
+    return Column({.gap = 2, .padding = 6, .align = Align::kCentre}, LevelSign(hud), status).With<FadesBeforeBoss>(map).Pin(Align::kStretch, Align::kStart);
 }
 
 Node WaveBanner() {

@@ -145,7 +145,7 @@ Node HealEffect() {
                   Rising("effects/plus", {}, 6));
 }
 
-Node BurnEffect() { return Effect(Length::kLong, Rising("effects/flame", {}, 6).At(0, 0.3f)); }
+Node BurnEffect() { return Effect(Length::kLong, Rising("effects/flame", {}, 2).At(0, 0.1f)); }
 
 Node TransferEffect() {
     const Node effect = Effect(Length::kLong, OnGround(Ring(light::kPlasma, 0.8f)),

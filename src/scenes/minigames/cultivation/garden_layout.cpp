@@ -93,7 +93,7 @@ Node IncomePanel(Garden& garden) {
     const Node energy = ProgressBar(palette::kSky, 36).BIND(garden.imageSlider);
     energy.Add(Overlay().TextSize(20).BIND(garden.textSlider));
     const Node cards =
-        Well(Row({.gap = 4}, Icon("icons/chip", 34), Value().BIND(garden.textAmountCollections)))
+        Well(Row({.gap = 4}, Icon("icons/cards", 34), Value().BIND(garden.textAmountCollections)))
             .Padding({8, 4, 14, 4})
             .Add(RedPoint().At(16, -10).BIND(garden.imageRed));
     const Node collect = ToneButton(Tone::kGold, Column({.align = Align::kCentre, .justify = Align::kCentre},

@@ -15,6 +15,7 @@
 #include "ui/screens/collection/layer_collection_upgrade.h"
 #include "ui/screens/collection/perfab_achievement.h"
 #include "ui/screens/collection/perfab_collection_group.h"
+#include "scenes/theme/ambience.h"
 
 namespace myriad {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kCollectionTab = 3;
 Node Showcase(Color light, Node left, Node middle, Node right) {
     constexpr float kSpread = 76;
     constexpr float kTilt = 12;
-    return Stack({.align = Align::kCentre}, Glow(light.WithAlpha(0.5f), 290),
+    return Stack({.align = Align::kCentre}, Glow(light.WithAlpha(0.5f), 290), Rays(light.WithAlpha(0.4f), 320),
                  left.At(-kSpread, 14).Rotated(-kTilt), right.At(kSpread, 14).Rotated(kTilt), middle)
         .Width(300);
 }

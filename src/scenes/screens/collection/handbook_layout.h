@@ -4,7 +4,7 @@
 
 namespace myriad {
 
-/// A scrolling list of the monsters.
+/// A column of cards, one for each monster.
 Node HandbookEntries();
 
 }  // namespace myriad
