@@ -12,7 +12,6 @@
 #include "ui/gifts/layer_storehouse_gifts.h"
 #include "ui/main_canvas/main_canvas_control.h"
 #include "ui/widgets/perfab_package_item.h"
-#include "scenes/widgets/common_widgets.h"
 
 namespace myriad {
 namespace {
@@ -93,9 +92,11 @@ Node GiftCodeDialog() {
     const Node field = TextField("请输入兑换码").BIND(panel.inputFieldGiftCode);
     panel.inputFieldGiftCode->onChange.Add(Bound(panel, &GiftCodePanel::OnEventInputFieldChange));
     const Node confirm = GreenButton("兑换").Width(280).BIND(panel.buttonConfirmGiftCode);
-    return root.Add(Dialog(
-        "兑换礼包", {.onClose = Bound(panel, &GiftCodePanel::Close), .tool = HelpButton("兑换码"), .width = 580},
-        Column({.gap = 20}, Emblem("icons/ticket", palette::kMoney), field, confirm.OnTap(panel, &GiftCodePanel::Confirm))));
+    return root.Add(
+        Dialog("兑换礼包",
+               {.onClose = Bound(panel, &GiftCodePanel::Close), .tool = HelpButton("兑换码"), .width = 580},
+               Column({.gap = 20}, Emblem("icons/ticket", palette::kMoney), field,
+                      confirm.OnTap(panel, &GiftCodePanel::Confirm))));
 }
 
 }  // namespace myriad

@@ -4,6 +4,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/touch_area.h"
 #include "scenes/main_canvas/main_canvas_layouts.h"
+#include "scenes/startup/title_art.h"
+#include "scenes/theme/modal_backdrop.h"
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
 #include "ui/main_canvas/main_canvas_control.h"
@@ -14,8 +16,6 @@
 #include "ui/widgets/panel_description.h"
 #include "ui/widgets/perfab_message_box.h"
 #include "ui/widgets/perfab_top_text.h"
-#include "scenes/theme/modal_backdrop.h"
-#include "scenes/startup/title_art.h"
 
 namespace myriad {
 namespace {
@@ -31,7 +31,8 @@ Node Toast() {
     animator.usesRealTime = true;
     animator.onEvent = Bound(toast, &PerfabTopText::OnEventMoveEnd);
     // The sign is see-through, and a toast lies over texts.
-    return root.Add(Patch(palette::kWell, Stack()).Margin(4), Sign(Overlay().TextSize(24).Wrapped().BIND(toast.text)).Padding({28, 8}).MinWidth(240));
+    return root.Add(Patch(palette::kWell, Stack()).Margin(4),
+                    Sign(Overlay().TextSize(24).Wrapped().BIND(toast.text)).Padding({28, 8}).MinWidth(240));
 }
 
 /// Toasts keep clear of titles: they appear below the level sign and a page's title, but at the very top,
@@ -44,8 +45,7 @@ class ToastPlace final : public Component {
 };
 
 Node Toasts(MainCanvasControl& canvas) {
-    const Node column =
-        Column({.gap = 4, .padding = {32, 0}, .align = Align::kCentre}).With<ToastPlace>();
+    const Node column = Column({.gap = 4, .padding = {32, 0}, .align = Align::kCentre}).With<ToastPlace>();
     column.Attach<ToastQueue>().perfabTopText = Toast;
     return column.Pin(Align::kStretch, Align::kStart).BIND(canvas.toasts);
 }
@@ -96,11 +96,15 @@ Node Offline(MainCanvasControl& canvas) {
     const Node root = Stack().Pin();
     auto& replay = root.Attach<OfflineReplay>();
     root.Attach<OfflineSettlement>().replay = replay;
-    const Node progress = Column({.gap = 14, .padding = {24, 0, 24, 150}, .justify = Align::kEnd},
-               Title().BIND(replay.textLogin), Overlay("队伍正在补上离线期间的关卡").TextColor(palette::kLabel),
-               BlueButton("停止闯关").Size(260, 76).OnTap(replay, &OfflineReplay::OnClickStopOfflineQuickGame));
+    const Node progress = Column(
+        {.gap = 14, .padding = {24, 0, 24, 150}, .justify = Align::kEnd}, Title().BIND(replay.textLogin),
+        Overlay("队伍正在补上离线期间的关卡").TextColor(palette::kLabel),
+        BlueButton("停止闯关").Size(260, 76).OnTap(replay, &OfflineReplay::OnClickStopOfflineQuickGame));
     return root.BIND(canvas.offline)
-        .Add(Stack(StarrySky(), CrewedShip(), progress).With<TouchArea>().Hidden().BIND(replay.gameObjectLogin));
+        .Add(Stack(StarrySky(), CrewedShip(), progress)
+                 .With<TouchArea>()
+                 .Hidden()
+                 .BIND(replay.gameObjectLogin));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/theme/controls.h"
 
+#include "engine/gfx/draw_state.h"
+#include "engine/gfx/screen.h"
 #include "engine/ui/bar.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/toggle.h"
 #include "scenes/theme/surfaces.h"
 #include "scenes/theme/texts.h"
-#include "engine/gfx/draw_state.h"
-#include "engine/gfx/screen.h"
 
 namespace myriad {
 namespace {
@@ -57,7 +57,8 @@ Node ToneButton(Tone tone, Node face) {
 
 Node ButtonLabel(std::string_view text) {
     return Label(text,
-                 {.size = 24, .bold = true, .align = TextAlign::kCentre, .outline = 3, .lineHeight = 1.2f}).With<KeepsItsColors>();
+                 {.size = 24, .bold = true, .align = TextAlign::kCentre, .outline = 3, .lineHeight = 1.2f})
+        .With<KeepsItsColors>();
 }
 
 Node BlueButton(std::string_view text) { return ToneButton(Tone::kBlue, ButtonLabel(text)); }

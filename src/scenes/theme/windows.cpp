@@ -5,9 +5,9 @@
 #include "engine/ui/nodes.h"
 #include "engine/ui/touch_area.h"
 #include "scenes/theme/controls.h"
+#include "scenes/theme/modal_backdrop.h"
 #include "scenes/theme/surfaces.h"
 #include "scenes/theme/texts.h"
-#include "scenes/theme/modal_backdrop.h"
 
 namespace myriad {
 namespace {

@@ -1,4 +1,5 @@
 #include "battle/home_land.h"
+#include "battle/map/perfab_home_map.h"
 #include "foundation/vt_utils.h"
 #include "journeys/look/screen_tour.h"
 #include "minigames/explore/board/explore_event_panel.h"
@@ -6,7 +7,6 @@
 #include "samples/late_save.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
-#include "battle/map/perfab_home_map.h"
 
 namespace myriad {
 namespace {
@@ -277,7 +277,8 @@ TEST_P(EveryScreen, CanBeRead) {
 
 INSTANTIATE_TEST_SUITE_P(Look, EveryScreen,
                          testing::Values(TourSetting{false, 1280}, TourSetting{false, 1600},
-                                         TourSetting{true, 1280}, TourSetting{true, 1600}), testing::PrintToStringParamName());
+                                         TourSetting{true, 1280}, TourSetting{true, 1600}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace myriad

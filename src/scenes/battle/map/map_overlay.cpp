@@ -2,6 +2,9 @@
 
 #include "battle/drops/award_slot.h"
 #include "battle/map/perfab_home_map.h"
+#include "battle/monsters/perfab_home_lode.h"
+#include "engine/core/time.h"
+#include "engine/gfx/camera.h"
 #include "engine/ui/bar.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -9,9 +12,6 @@
 #include "scenes/battle/world_parts.h"
 #include "scenes/gifts/gift_layouts.h"
 #include "scenes/theme/theme.h"
-#include "battle/monsters/perfab_home_lode.h"
-#include "engine/core/time.h"
-#include "engine/gfx/camera.h"
 
 namespace myriad {
 namespace {
@@ -49,7 +49,8 @@ private:
 Node LevelSign(MapHud& hud) {
     return Sign(Column({.gap = -2}, Title().BIND(hud.textMapWave),
                        Caption().Centred().BIND(hud.textMapDescribe)))
-        .Padding({20, 2, 20, 6}).MinWidth(380)
+        .Padding({20, 2, 20, 6})
+        .MinWidth(380)
         .MaxWidth(696);
 }
 
@@ -79,7 +80,9 @@ Node MapSigns(PerfabHomeMap& map) {
     // The counters lie across the boss bar, and stay where they are without it.
     const Node status =
         Stack(BossBar(hud).Hidden().BIND(hud.gameObjectHPBoss), Counters(hud)).Height(kBossBarHeight);
-    return Column({.gap = 2, .padding = 6, .align = Align::kCentre}, LevelSign(hud), status).With<FadesBeforeBoss>(map).Pin(Align::kStretch, Align::kStart);
+    return Column({.gap = 2, .padding = 6, .align = Align::kCentre}, LevelSign(hud), status)
+        .With<FadesBeforeBoss>(map)
+        .Pin(Align::kStretch, Align::kStart);
 }
 
 Node WaveBanner() {

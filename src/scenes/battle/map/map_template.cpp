@@ -13,9 +13,9 @@
 #include "scenes/battle/templates/effect_templates.h"
 #include "scenes/battle/templates/fighter_templates.h"
 #include "scenes/battle/templates/floating_texts.h"
+#include "scenes/battle/templates/legible_number.h"
 #include "scenes/battle/world_parts.h"
 #include "scenes/theme/theme.h"
-#include "scenes/battle/templates/legible_number.h"
 
 namespace myriad {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/ui/text.h"
+#include "scenes/battle/templates/legible_number.h"
 #include "scenes/battle/world_parts.h"
 #include "scenes/theme/theme.h"
-#include "scenes/battle/templates/legible_number.h"
 
 namespace myriad {
 namespace {

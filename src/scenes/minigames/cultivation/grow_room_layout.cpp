@@ -91,11 +91,13 @@ Node UpgradePanel(Room& room) {
         {.gap = 10},
         Row({.gap = 16}, Does(upgrade, room, Room::kUpgrade).Grow(),
             CheckBox("连续升级").BIND(room.toggleAuto).Width(160)),
-        Grid({.gap = 12, .columns = 3},
-             Does(IconButton(Tone::kBlue, "icons/devour", "吞噬"), room, Room::kAnnexMode).BIND(room.btnAnnex),
-             Does(IconButton(Tone::kBlue, "icons/rebirth", "重生"), room, Room::kRebirthMode)
-                 .Name("btnReburn"),
-             Does(IconButton(Tone::kRed, "icons/release", "放生"), room, Room::kRelease).BIND(room.btnDelete)));
+        Grid(
+            {.gap = 12, .columns = 3},
+            Does(IconButton(Tone::kBlue, "icons/devour", "吞噬"), room, Room::kAnnexMode).BIND(room.btnAnnex),
+            Does(IconButton(Tone::kBlue, "icons/rebirth", "重生"), room, Room::kRebirthMode)
+                .Name("btnReburn"),
+            Does(IconButton(Tone::kRed, "icons/release", "放生"), room, Room::kRelease)
+                .BIND(room.btnDelete)));
 }
 
 /// The panel of a mode in which heads are picked and then confirmed.

@@ -35,7 +35,10 @@ Node WheelDialog(SimgameExploreControl& board) {
         disc.Add(Picture("explore/turntable/light")
                      .Rotated(-90.0f * static_cast<float>(sector))
                      .BIND(wheel.showLight),
-                 Title(Format("X{0}", ExploreWheel::kMultipliers[sector])).Outlined(4).Pin(Align::kCentre, Align::kCentre).At(place.x, place.y));
+                 Title(Format("X{0}", ExploreWheel::kMultipliers[sector]))
+                     .Outlined(4)
+                     .Pin(Align::kCentre, Align::kCentre)
+                     .At(place.x, place.y));
     }
     disc.Add(Picture("explore/turntable/pointer").Size(100, 220).BIND(wheel.pointerTurntable));
     const Node spin = GoldButton("转动").Size(260, 84).TextSize(32).BIND(wheel.buttnTurntable);
@@ -53,9 +56,10 @@ Node BetDialog(SimgameExploreControl& board) {
     const auto choice = [&](Node button, LayerBetGame::Choice code) {
         return button.OnTap(bet, &LayerBetGame::OnClick, code).BIND(bet.buttons);
     };
-    const Node table = Well(Stack(Picture("explore/pedestal").Size(260, 91).At(0, 72),
-                                  Title("?").TextSize(96).TextColor(palette::kLabel).Pin(Align::kCentre, Align::kCentre).At(0, -22),
-                                  Die().At(0, -14).BIND(bet.gameObjectDice)));
+    const Node table = Well(Stack(
+        Picture("explore/pedestal").Size(260, 91).At(0, 72),
+        Title("?").TextSize(96).TextColor(palette::kLabel).Pin(Align::kCentre, Align::kCentre).At(0, -22),
+        Die().At(0, -14).BIND(bet.gameObjectDice)));
     const Node content =
         Column({.gap = 14}, Caption("猜中积分翻倍，猜错全部失去；关闭即可收下积分").Centred(),
                table.Height(250).Clips(), Heading().Centred().Height(108).BIND(bet.textDesc),

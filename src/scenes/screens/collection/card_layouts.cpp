@@ -46,7 +46,8 @@ Node CardCell() {
         Patch(palette::kWell.WithAlpha(0.3f), Icon("icons/lock", 36).AlignX(Align::kEnd).AlignY(Align::kEnd))
             .Padding(6)
             .BIND(card.gameObjectUnlock);
-    const Node picture = Stack(CardPicture(1.15f).BIND(card.icon), shade, RedPoint().BIND(card.gameObjectRed));
+    const Node picture =
+        Stack(CardPicture(1.15f).BIND(card.icon), shade, RedPoint().BIND(card.gameObjectRed));
     const Node stars =
         Stack(StarSlots(kStar, card.perfabStarLevel),
               RedStar(kStar, Overlay().TextSize(18).BIND(card.textStars)).BIND(card.gameObjectStartRed));
@@ -95,15 +96,17 @@ Node CardActions(LayerCollectionUpgrade& panel) {
             .Grow()
             .OnTap(panel, &LayerCollectionUpgrade::OnClick, code);
     };
-    const Node exchanges = Row({.gap = 14},
-               action(Tone::kBlue, ButtonLabel().BIND(panel.textChange),
-                      ButtonLabel().BIND(panel.textConversion), LayerCollectionUpgrade::kOpenConversion)
-                   .BIND(panel.buttonChange),
-               action(Tone::kGold, ButtonLabel("兑换宝箱"), ButtonLabel(ChestOffer()),
-                      LayerCollectionUpgrade::kToChests)
-                   .BIND(panel.buttonToBox));
+    const Node exchanges =
+        Row({.gap = 14},
+            action(Tone::kBlue, ButtonLabel().BIND(panel.textChange),
+                   ButtonLabel().BIND(panel.textConversion), LayerCollectionUpgrade::kOpenConversion)
+                .BIND(panel.buttonChange),
+            action(Tone::kGold, ButtonLabel("兑换宝箱"), ButtonLabel(ChestOffer()),
+                   LayerCollectionUpgrade::kToChests)
+                .BIND(panel.buttonToBox));
     const Node raise = action(Tone::kGold, ButtonLabel("升星"), ButtonLabel().BIND(panel.textChips),
-                              LayerCollectionUpgrade::kUpgrade).BindAs(panel.button, "buttonRaise");
+                              LayerCollectionUpgrade::kUpgrade)
+                           .BindAs(panel.button, "buttonRaise");
     // A finger that keeps raising the card ends on this note, not on the button that spends every chip.
     const Node finished = Row({.gap = 8, .justify = Align::kCentre}, Icon("icons/check", 36),
                               Heading("已达最高星级").TextColor(palette::kGood));

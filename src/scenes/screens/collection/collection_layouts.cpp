@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "scenes/screens/collection/card_layouts.h"
 #include "scenes/screens/collection/handbook_layout.h"
+#include "scenes/theme/ambience.h"
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
 #include "ui/main_canvas/main_canvas_control.h"
@@ -15,7 +16,6 @@
 #include "ui/screens/collection/layer_collection_upgrade.h"
 #include "ui/screens/collection/perfab_achievement.h"
 #include "ui/screens/collection/perfab_collection_group.h"
-#include "scenes/theme/ambience.h"
 
 namespace myriad {
 namespace {
@@ -26,8 +26,9 @@ constexpr int kCollectionTab = 3;
 Node Showcase(Color light, Node left, Node middle, Node right) {
     constexpr float kSpread = 76;
     constexpr float kTilt = 12;
-    return Stack({.align = Align::kCentre}, Glow(light.WithAlpha(0.5f), 290), Rays(light.WithAlpha(0.4f), 320),
-                 left.At(-kSpread, 14).Rotated(-kTilt), right.At(kSpread, 14).Rotated(kTilt), middle)
+    return Stack({.align = Align::kCentre}, Glow(light.WithAlpha(0.5f), 290),
+                 Rays(light.WithAlpha(0.4f), 320), left.At(-kSpread, 14).Rotated(-kTilt),
+                 right.At(kSpread, 14).Rotated(kTilt), middle)
         .Width(300);
 }
 
@@ -65,17 +66,18 @@ Node AchievementPage(LayerCollectionTop& screen) {
     screen.perfabAchievement = AchievementRow;
     return Column({.gap = 12}, List(Column({.gap = 8}).BIND(screen.contentAchievement)).Grow(),
                   GreenButton("一键领取")
-                          .Size(340, 76)
-                          .BIND(screen.buttonGetAll)
-                          .OnTap(screen, &LayerCollectionTop::OnClick, LayerCollectionTop::kClaimAll));
+                      .Size(340, 76)
+                      .BIND(screen.buttonGetAll)
+                      .OnTap(screen, &LayerCollectionTop::OnClick, LayerCollectionTop::kClaimAll));
 }
 
 Node CardPage(LayerCollectionTop& screen) {
     screen.perfabCollectionGroup = CardGroupRow;
     return Column({.gap = 12}, List(Column({.gap = 10}).BIND(screen.contentCollection)).Grow(),
-                  CheckBox("启用藏品跳关").AlignX(Align::kCentre)
-                          .BIND(screen.toggleJump)
-                          .OnToggle(screen, &LayerCollectionTop::OnEventToggle));
+                  CheckBox("启用藏品跳关")
+                      .AlignX(Align::kCentre)
+                      .BIND(screen.toggleJump)
+                      .OnToggle(screen, &LayerCollectionTop::OnEventToggle));
 }
 
 /// Explains the page that is open.
@@ -102,10 +104,10 @@ Node CollectionTab() {
                                                 Icon("icons/trophy", 140), Icon("icons/essence", 84)),
                                        "成就", "达成目标，领取精华和装备",
                                        Count("icons/trophy", Value().BIND(tab.textAchievement)));
-    const Node cards = Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f),
-                                         Picture("cards/dragon_fang"), Picture("cards/sign_05").Scaled(0.9f)),
-                                "藏品", "收集并升星，加成永久生效",
-                                Count("icons/cards", Value().BIND(tab.textCollection)));
+    const Node cards =
+        Entrance(Showcase(palette::kEssence, Picture("cards/term_01").Scaled(0.9f),
+                          Picture("cards/dragon_fang"), Picture("cards/sign_05").Scaled(0.9f)),
+                 "藏品", "收集并升星，加成永久生效", Count("icons/cards", Value().BIND(tab.textCollection)));
     const Node handbook =
         Entrance(Showcase(palette::kSky, Icon("portraits/tree", 124), Icon("portraits/fire_boss", 180),
                           Icon("portraits/starfish", 124)),
@@ -138,9 +140,10 @@ Node CollectionScreen() {
         screen->OnClick(LayerCollectionTop::kClose);
         MainCanvasControl::Instance()->toggle[kCollectionTab]->SetOn(true);
     };
-    return root.Add(Dialog("远航收藏", {.onClose = backToTab, .tool = PageHelp(screen), .width = 704, .tall = true},
-                           Column({.gap = 12}, tabs, pages.Grow())),
-                    CardDialog().BIND(screen.layerCollectionUpgrade));
+    return root.Add(
+        Dialog("远航收藏", {.onClose = backToTab, .tool = PageHelp(screen), .width = 704, .tall = true},
+               Column({.gap = 12}, tabs, pages.Grow())),
+        CardDialog().BIND(screen.layerCollectionUpgrade));
 }
 
 }  // namespace myriad

@@ -3,18 +3,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/touch_area.h"
+#include "scenes/startup/title_art.h"
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
 #include "scenes/widgets/item_cell.h"
 #include "tables/home_config.h"
+#include "ui/main_canvas/main_canvas_control.h"
 #include "ui/screens/home/layer_home.h"
 #include "ui/screens/home/update_control.h"
 #include "ui/widgets/perfab_head_view.h"
 #include "ui/widgets/perfab_package_item.h"
-#include "engine/ui/toggle.h"
-#include "scenes/startup/title_art.h"
-#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
@@ -61,7 +61,8 @@ Node HireCard() {
 
 Node Advice() {
     return Row({.gap = 8, .justify = Align::kCentre}, Icon("icons/upgrade", 30),
-               Caption("点击队员，用金币提升力量和体质")).Height(40);
+               Caption("点击队员，用金币提升力量和体质"))
+        .Height(40);
 }
 
 /// The panel between the field and the tab bar.
@@ -78,8 +79,8 @@ Node Deck(Node content) {
 /// Shows its one child only while no tab is open.
 class WhileTabsAreClosed final : public Component {
     void OnFrame() override {
-        Owner().Children().front()->SetShown(std::ranges::none_of(MainCanvasControl::Instance()->toggle,
-                                                                  [](const auto& tab) { return tab->IsOn(); }));
+        Owner().Children().front()->SetShown(std::ranges::none_of(
+            MainCanvasControl::Instance()->toggle, [](const auto& tab) { return tab->IsOn(); }));
     }
 };
 
@@ -143,9 +144,14 @@ Node HomeTab() {
 }
 
 Node ClosedTabsPanel() {
-    const Node ship = Stack(Glow(palette::kSky.WithAlpha(0.4f), 300), CrewedShip().Scaled(0.48f).At(0, -16)).Width(320);
-    const Node words = Column({.gap = 10}, Heading("远航仍在继续").TextSize(32), Caption("队员们正在自动战斗").TextSize(22),
-                              IconButton(Tone::kBlue, "icons/group", "查看队伍").Size(260, 76).Margin({0, 10, 0, 0}).OnTap(BackToHome));
+    const Node ship =
+        Stack(Glow(palette::kSky.WithAlpha(0.4f), 300), CrewedShip().Scaled(0.48f).At(0, -16)).Width(320);
+    const Node words =
+        Column({.gap = 10}, Heading("远航仍在继续").TextSize(32), Caption("队员们正在自动战斗").TextSize(22),
+               IconButton(Tone::kBlue, "icons/group", "查看队伍")
+                   .Size(260, 76)
+                   .Margin({0, 10, 0, 0})
+                   .OnTap(BackToHome));
     const Node deck = Deck(Row({.gap = 32, .justify = Align::kCentre}, ship, words));
     return Stack(deck.Hidden()).Pin().With<WhileTabsAreClosed>();
 }

@@ -7,10 +7,10 @@
 #include "foundation/audio/audio_effect_manager.h"
 #include "foundation/numbers/big_integer_extends.h"
 #include "foundation/text/format.h"
+#include "state/save/save_game_tool.h"
 #include "tables/collection_config.h"
 #include "ui/main_canvas/main_canvas_control.h"
 #include "ui/screens/collection/achievement_claim.h"
-#include "state/save/save_game_tool.h"
 
 namespace myriad {
 namespace {
@@ -34,7 +34,8 @@ std::string_view IconOf(emAchievementKind kind, const ItemAchievement& step) {
         case AK_TotalEquip: return "icons/tab_package";
         case AK_TotalEquipQuality: return QualityIcon(step.int_value2);
         case AK_TotalPeople: return "icons/hire";
-        case AK_TotalPeopleQuality: return step.int_value2 >= kManyStars ? "icons/medal_winged" : "icons/medal";
+        case AK_TotalPeopleQuality:
+            return step.int_value2 >= kManyStars ? "icons/medal_winged" : "icons/medal";
         case AK_TotalPeopleCharacter: return "icons/account";
         case AK_TotalDismiss: return "icons/retire";
         case AK_GameTime: return "icons/clock";

@@ -7,8 +7,8 @@
 #include "foundation/numbers/big_integer.h"
 #include "foundation/text/format.h"
 #include "state/save/save_mission.h"
-#include "tables/mission_config.h"
 #include "tables/config_description.h"
+#include "tables/mission_config.h"
 
 namespace myriad {
 namespace {
