@@ -14,6 +14,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Bignum REQUIRED IMPORTED_TARGET gmp mpfr)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SdlAlone REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 

@@ -11,9 +11,9 @@
 
 namespace myriad {
 
-VirtualDisplay::VirtualDisplay()
-    : server({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path(), "-screen",
-              "0", fmt::format("{}x{}x24", kSize.width, kSize.height)}) {
+VirtualDisplay::VirtualDisplay(PixelSize size)
+    : size(size), server({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path(), "-screen",
+              "0", fmt::format("{}x{}x24", size.width, size.height)}) {
     Eventually([this] { return server.Output().ends_with('\n') || server.HasEnded(); });
     if (server.Output().empty()) throw std::runtime_error("Xvfb did not start: " + server.Errors());
     setenv("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str(), 1);
@@ -45,7 +45,7 @@ std::string VirtualDisplay::Xdotool(const std::string& words) {
 Pixel VirtualDisplay::At(int x, int y) const {
     // The server's file ends with the screen's rows, as blue, green, red and a spare byte.
     std::ifstream screen(folder.Path() / "Xvfb_screen0", std::ios::binary);
-    screen.seekg(4 * ((y - kSize.height) * kSize.width + x), std::ios::end);
+    screen.seekg(4 * ((y - size.height) * size.width + x), std::ios::end);
     const auto next = [&] { return static_cast<std::uint8_t>(screen.get()); };
     const std::uint8_t blue = next();
     const std::uint8_t green = next();

@@ -14,7 +14,7 @@ public:
     static constexpr PixelSize kSize{1000, 720};
 
     /// Throws `std::runtime_error` when the server does not start.
-    VirtualDisplay();
+    explicit VirtualDisplay(PixelSize size = kSize);
     ~VirtualDisplay();
 
     /// Runs xdotool with the space-separated words, and returns what it prints.
@@ -23,6 +23,7 @@ public:
     Pixel At(int x, int y) const;
 
 private:
+    PixelSize size;
     TemporaryFolder folder;
     ChildProcess server;
 };

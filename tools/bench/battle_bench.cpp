@@ -1,26 +1,25 @@
 #include <box2d/box2d.h>
+#include <fmt/core.h>
 
-#include <ctime>
-
-#include "app/app.h"
 #include "battle/bullets/uav_control.h"
 #include "battle/home_land.h"
 #include "battle/map/perfab_home_map.h"
 #include "battle/monsters/perfab_home_lode.h"
 #include "battle/roles/perfab_home_role.h"
+#include "bench_game.h"
 #include "cost_limit.h"
-#include "engine/core/temporary_folder.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/paths/path_agent.h"
-#include "engine/ui/nodes.h"
-#include "scenes/battle/battle_view.h"
+#include "figure_limits.h"
+#include "probes/usage.h"
+#include "samples/late_save.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
 
 namespace myriad {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-constexpr double kLeastSpeedUp = 200;
+constexpr int kMapKinds = 4;
 
 constexpr int kCrowdSpeed = 3;
 constexpr int kCrowdRoles = 9;
@@ -28,57 +27,33 @@ constexpr int kCrowdMonsters = 100;
 constexpr int kDronesPerMonster = 3;
 constexpr int kSettlingFrames = 120;
 
-/// A new game that shows nothing but the battle and never saves.
-class Battle {
-public:
-    explicit Battle(int roles) {
-        app.GetEngine().scenes.Register("Battle", [] { return FullCanvas().Add(BattleView()); });
-        app.Start();
-        Frame();
-        GlobalRole& state = GameState();
-        state.Read();
-        state.lockSave = true;
-        const auto& kinds = ConfigDescription::configHome().configRoleData.listRole;
-        for (int i = 1; i < roles; ++i) state.AddNewRole(kinds[i % kinds.size()], 0, 0);
-    }
-
-    void Frame() { app.Frame(kFrame); }
-    static PerfabHomeMap& Map() { return *HomeLand::Instance()->homeMap; }
-
-private:
-    TemporaryFolder dataFolder;
-    App app{{.dataFolder = dataFolder.Path(),
-             .assetsFolder = MYRIAD_ASSETS_DIR,
-             .scene = "Battle",
-             .fixedTime = DateTime::MinValue()}};
-};
-
-/// One of each role plays levels 20 to 23, all four map kinds, over and over. An iteration is one second of
-/// play at speed 1; the argument is the visual-effects switch.
-void OrdinaryBattle(benchmark::State& bench) {
-    constexpr int kFirstLevel = 20;
-    constexpr int kAttributeLevel = 60;
-    Battle battle(4);
-    GlobalRole& state = GameState();
-    state.dataSave.saveSetting.openEffect = bench.range(0) != 0;
-    for (const RoleDataPtr& role : state.listRoleData)
-        role->saveRoleBase->power_level = role->saveRoleBase->energy_level = kAttributeLevel;
-    state.Calculate();
-    state.JumpGameWave(kFirstLevel);
-    HomeLand::Instance()->OpenMap(false);
-    HomeLand::Instance()->onResetMap.Add([&] { state.JumpGameWave(kFirstLevel + state.gameWave() % 4); });
-
-    const std::clock_t start = std::clock();
-    for (auto _ : bench) {
-        for (int i = 0; i < 60; ++i) battle.Frame();
-    }
-    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    const double speedUp = static_cast<double>(bench.iterations()) / seconds;
-    bench.counters["x real time"] = speedUp;
-    if (speedUp < kLeastSpeedUp)
-        bench.SkipWithError("the battle is less than 200 times faster than real time");
+/// Won or lost, each level is followed by one of the next map kind, and the game stays near where it is.
+void CycleThroughMapKinds() {
+    const auto first = GameState().gameWave();
+    HomeLand::Instance()->onResetMap.Add([first, played = 0]() mutable {
+        GameState().JumpGameWave(first + ++played % kMapKinds);
+        HomeLand::Instance()->OpenMap(false);
+    });
 }
-BENCHMARK(OrdinaryBattle)->Arg(1)->Arg(0)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// An iteration is one second of play at speed 1 on the home tab, with effects and saving but no drawing.
+void PlayUndrawn(benchmark::State& bench, const std::string& subject, BenchGame game) {
+    CycleThroughMapKinds();
+    const double start = ProcessorSeconds();
+    for (auto _ : bench) game.Wait(1);
+    FigureLimits::AtLeast(subject + ", times real time",
+                          static_cast<double>(bench.iterations()) / (ProcessorSeconds() - start), 200);
+}
+
+void OrdinaryBattle(benchmark::State& bench) {
+    PlayUndrawn(bench, "Ordinary battle", BenchGame(BuildOrdinarySave));
+}
+BENCHMARK(OrdinaryBattle)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void LateBattle(benchmark::State& bench) {
+    PlayUndrawn(bench, "Late battle of nine roles", BenchGame([](GlobalRole& state) { BuildLateSave(state); }));
+}
+BENCHMARK(LateBattle)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// A drone of the first role, from anywhere on the rim of the field.
 void LaunchDrone(PerfabHomeMap& map) {
@@ -92,29 +67,48 @@ void LaunchDrone(PerfabHomeMap& map) {
     drone.aiPath->maxSpeed = table.speed_UAV;
 }
 
-/// Nobody can die, and every drone that explodes is replaced.
-void CrowdedBattle(benchmark::State& bench) {
-    const auto monsters = static_cast<int>(bench.range(0));
-    const BigInteger endless = 1'000'000'000'000;
-    Battle battle(kCrowdRoles);
-    for (const RoleDataPtr& role : GameState().listRoleData) role->energy = endless;
-    ConfigDescription::Instance()->mapConfig.configMap.configMapFireData.treesMonsterLevel[0].monsterWave = {
-        {{{.name = "小石头", .count = monsters, .wave_hp_percent = endless}}}};
-    GameState().JumpGameWave(4);
-    HomeLand::Instance()->OpenMap(false);
-    Time::SetScale(kCrowdSpeed);
-    for (int i = 0; i < kSettlingFrames; ++i) battle.Frame();
+/// Nine roles at top speed. Nobody can die, and every drone that explodes is replaced.
+class Crowd {
+public:
+    explicit Crowd(int monsters) : monsters(monsters) {
+        while (Time::Scale() < kCrowdSpeed) {
+            game.Tap("#speed");
+            game.Frame();
+        }
+        const BigInteger endless = 1'000'000'000'000;
+        for (const RoleDataPtr& role : GameState().listRoleData) role->energy = endless;
+        ConfigDescription::Instance()->mapConfig.configMap.configMapFireData.treesMonsterLevel[0].monsterWave = {
+            {{{.name = "小石头", .count = monsters, .wave_hp_percent = endless}}}};
+        HomeLand::Instance()->OpenMap(false);
+        for (int i = 0; i < kSettlingFrames; ++i) game.Frame();
+        for (int i = 0; i < kSettlingFrames; ++i) Frame();
+        blasts = 0;
+    }
 
-    PerfabHomeMap& map = Battle::Map();
-    int launched = 0;
-    const auto frame = [&] {
-        for (; map.projectiles.CountUAV() < monsters * kDronesPerMonster; ++launched) LaunchDrone(map);
-        battle.Frame();
-    };
-    for (int i = 0; i < kSettlingFrames; ++i) frame();
-    launched = 0;
-    for (auto _ : bench) frame();
-    bench.counters["blasts"] = benchmark::Counter(launched, benchmark::Counter::kAvgIterations);
+    void Frame() {
+        PerfabHomeMap& map = *HomeLand::Instance()->homeMap;
+        for (; map.projectiles.CountUAV() < monsters * kDronesPerMonster; ++blasts) LaunchDrone(map);
+        game.Frame();
+    }
+
+    BenchGame game{BuildSave};
+    int blasts = 0;
+
+private:
+    static void BuildSave(GlobalRole& state) {
+        HireRoles(state, kCrowdRoles);
+        state.JumpGameWave(4);
+        for (const std::string& name : ConfigDescription::configHome().configAD.buffADNames)
+            state.AddOneBuffer(name, DriverOptions().app.fixedTime->ToTicks());
+    }
+
+    int monsters;
+};
+
+void CrowdedBattle(benchmark::State& bench) {
+    Crowd crowd(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) crowd.Frame();
+    bench.counters["blasts"] = benchmark::Counter(crowd.blasts, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(CrowdedBattle)
     ->Arg(kCrowdMonsters)
@@ -139,7 +133,7 @@ void BareCrowdSteps(benchmark::State& bench) {
     }
     float due = 0;
     const auto frame = [&] {
-        for (due += kFrame * kCrowdSpeed; due >= Time::kPhysicsStep; due -= Time::kPhysicsStep) {
+        for (due += float{kCrowdSpeed} / Driver::kFramesPerSecond; due >= Time::kPhysicsStep; due -= Time::kPhysicsStep) {
             for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
                 b2Vec2 inwards = -body->GetPosition();
                 inwards.Normalize();
@@ -155,6 +149,37 @@ BENCHMARK(BareCrowdSteps)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMic
 
 const CostLimit kAgainstBareSteps("CrowdedBattle/100", 4, "BareCrowdSteps");
 const CostLimit kAgainstAQuarter("CrowdedBattle/100", 7, "CrowdedBattle/25");
+
+/// Paints every frame of `play` at the argument's width in pixels, and keeps the most draw calls of any.
+void CountDrawCalls(benchmark::State& bench, const std::string& subject, BenchGame& game,
+                    const std::function<void()>& play) {
+    const float scale = static_cast<float>(bench.range(0)) / Screen::kWidth;
+    std::size_t calls = 0;
+    std::size_t quads = 0;
+    for (auto _ : bench) {
+        play();
+        const DrawList& frame = game.Paint(scale);
+        calls = std::max(calls, frame.Batches().size());
+        quads = std::max(quads, frame.Quads().size());
+    }
+    bench.counters["most quads"] = static_cast<double>(quads);
+    FigureLimits::AtMost(fmt::format("Draw calls, {}, {} pixels wide", subject, bench.range(0)),
+                         static_cast<double>(calls), 60);
+}
+
+void PaintedCrowd(benchmark::State& bench) {
+    Crowd crowd(kCrowdMonsters);
+    CountDrawCalls(bench, "crowded battle", crowd.game, [&] { crowd.Frame(); });
+}
+BENCHMARK(PaintedCrowd)->Arg(720)->Arg(1440)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// Long enough for the atlas to fill with the art of every map kind.
+void PaintedLateBattle(benchmark::State& bench) {
+    BenchGame game([](GlobalRole& state) { BuildLateSave(state); });
+    CycleThroughMapKinds();
+    CountDrawCalls(bench, "late battle", game, [&] { game.Wait(0.1); });
+}
+BENCHMARK(PaintedLateBattle)->Arg(720)->Arg(1440)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace myriad

@@ -1,6 +1,5 @@
-#include "app/driver/driver.h"
+#include "bench_game.h"
 #include "cost_limit.h"
-#include "engine/core/temporary_folder.h"
 #include "samples/late_save.h"
 #include "state/global_role.h"
 
@@ -9,15 +8,7 @@ namespace {
 
 /// Undrawn frames of a late game, which owns every card, after the given taps.
 void MeasureFrames(benchmark::State& bench, std::initializer_list<std::string_view> taps) {
-    const TemporaryFolder dataFolder;
-    DriverOptions options;
-    options.app.dataFolder = dataFolder.Path();
-    options.app.assetsFolder = MYRIAD_ASSETS_DIR;
-    options.app.scene = "GameScene";
-    Driver game(options, [](App&) {
-        BuildLateSave(GameState(), {.roles = 4});
-        GameState().Save();
-    });
+    BenchGame game([](GlobalRole& state) { BuildLateSave(state, {.roles = 4}); });
     GameState().lockSave = true;
     game.Wait(1);
     for (const std::string_view target : taps) game.Tap(target);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cost_limit.h"
+#include "figure_limits.h"
 
 namespace myriad {
 namespace {
@@ -26,20 +27,22 @@ public:
         }
     }
 
-    /// Prints every ratio with its limit. Only a filter excuses a limit that was not measured.
+    /// Prints every figure with its limit. Only a filter excuses a limit that was not measured.
     bool CheckLimits(bool filtered) const {
         bool allHold = !failed;
         for (const CostLimit* limit : CostLimit::All()) {
+            const std::string subject = limit->subject + " / " + limit->baseline;
             if (seconds.contains(limit->subject) && seconds.contains(limit->baseline)) {
-                const double ratio = seconds.at(limit->subject) / seconds.at(limit->baseline);
-                const bool holds = ratio <= limit->ratio;
-                fmt::print("{:4} {} / {} = {:.2f} (limit {})\n", holds ? "ok" : "OVER", limit->subject,
-                           limit->baseline, ratio, limit->ratio);
-                allHold &= holds;
+                FigureLimits::AtMost(subject, seconds.at(limit->subject) / seconds.at(limit->baseline), limit->ratio);
             } else if (!filtered) {
-                fmt::print("NONE {} / {} was not measured\n", limit->subject, limit->baseline);
+                fmt::print("NONE {} was not measured\n", subject);
                 allHold = false;
             }
+        }
+        for (const FigureLimits::Verdict& verdict : FigureLimits::All()) {
+            fmt::print("{:4} {} = {:.2f} (at {} {})\n", verdict.Holds() ? "ok" : "MISS", verdict.subject,
+                       verdict.figure, verdict.isFloor ? "least" : "most", verdict.limit);
+            allHold &= verdict.Holds();
         }
         return allHold;
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/app.h"
+#include "platform/video/window.h"
+
+namespace myriad {
+
+/// The game as a player has it: in a window, with sound, on real time.
+class WindowedGame {
+public:
+    /// Throws `std::runtime_error` with a line for the player when the game cannot run.
+    explicit WindowedGame(const AppOptions& options);
+
+    /// Waits until the next frame is due, then plays and draws it.
+    void Turn();
+    /// Turns until the player quits.
+    void Play();
+
+    App& GetApp() { return app; }
+
+private:
+    App app;
+    Window window{"万象远航"};
+};
+
+}  // namespace myriad
