@@ -11,7 +11,7 @@ public:
     /// Throws `std::runtime_error` with a line for the player when the game cannot run.
     explicit WindowedGame(const AppOptions& options);
 
-    /// Waits until the next frame is due, then plays and draws it.
+    /// Waits until the next frame is due, then plays and draws it. Minimised, it plays several, in silence.
     void Turn();
     /// Turns until the player quits.
     void Play();

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/gfx/painter.h"
 #include "engine/gfx/tree_painter.h"
 
 namespace myriad {
@@ -26,8 +27,10 @@ void Engine::Frame(float realSeconds) {
 
 void Engine::Draw(Painter& painter) {
     scheduler.Run(Phase::kBeforeDraw);
-    TreePainter(painter).Draw(scenes.Root(),
-                              {.clip = screen.Area(), .grey = screen.filter == Screen::Filter::kGrey});
+    const DrawState state{.clip = screen.Area(), .grey = screen.filter == Screen::Filter::kGrey};
+    do {
+        TreePainter(painter).Draw(scenes.Root(), state);
+    } while (painter.StartOver());
 }
 
 }  // namespace myriad

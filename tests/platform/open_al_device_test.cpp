@@ -68,6 +68,16 @@ protected:
     std::vector<float> heard;
 };
 
+TEST_F(OpenAlDeviceTest, EffectsDoNotPileUpWhileItIsSuspended) {
+    SuspendSpeakers(true);
+    source.PlayOneShot(Tone("missed", 300, 0.6));
+    SuspendSpeakers(false);
+    source.PlayOneShot(Tone("later", 500, 0.6));
+    Listen(0.2);
+    EXPECT_LT(Level(300), 0.05);
+    EXPECT_GT(Level(500), 0.5);
+}
+
 TEST_F(OpenAlDeviceTest, EffectsOverlapAtThePitchOfTheirSourceAndEnd) {
     source.SetPitch(3);
     source.PlayOneShot(Tone("low", 300, 0.6));

@@ -44,7 +44,7 @@ protected:
 
     bool RunUntil(const std::function<bool()>& isDone) {
         return Eventually([&] {
-            const float seconds = window.WaitForFrame();
+            const float seconds = window.WaitForFrames(1);
             for (const Window::Event event : window.Poll(engine)) events.push_back(event);
             engine.Frame(seconds);
             window.Draw(engine);

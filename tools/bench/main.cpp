@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cost_limit.h"
+#include "engine/core/log.h"
 #include "figure_limits.h"
 
 namespace myriad {
@@ -58,6 +59,9 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    const myriad::LogRedirect onlyErrors([](myriad::LogLevel level, std::string_view line) {
+        if (level == myriad::LogLevel::kError) fmt::print(stderr, "{}\n", line);
+    });
     myriad::CostReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -40,7 +40,7 @@ Readings ProbeEmptyWindow() {
 
 Readings ProbeGame(const std::string& probe, const SaveBuilder& buildSave) {
     const TemporaryFolder data;
-    std::filesystem::copy(BenchGame(buildSave).Path(), data.Path());
+    std::filesystem::copy(BenchGame(buildSave).Path(), data.Path(), std::filesystem::copy_options::recursive);
     // The null device mixes all sound as a real one does.
     return Probe({"env", "ALSOFT_DRIVERS=null", BuildFolder() / "bin/myriad-probe-game", probe, data.Path()});
 }

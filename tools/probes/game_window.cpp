@@ -18,9 +18,9 @@ namespace {
 
 /// Returns the real seconds that passed.
 double PlayFor(WindowedGame& game, double seconds) {
-    double passed = 0;
-    for (; passed < seconds; passed += Time::RealDelta()) game.Turn();
-    return passed;
+    const double start = Time::RealNow();
+    while (Time::RealNow() - start < seconds) game.Turn();
+    return Time::RealNow() - start;
 }
 
 void Tap(WindowedGame& game, std::string_view target) {
@@ -43,7 +43,7 @@ void Tour(WindowedGame& game) {
     PlayFor(game, 5);
     PrintReading("battle_MB", PeakMegabytes());
     for (const char* target :
-         {"#tab.evolution", "#tab.package", "#tab.collection", "#tab.games", "#open.explore", "#leave"}) {
+         {"#tab.evolution", "#tab.package", "#tab.collection", "#tab.games", "#open.explore", "#leave", "#open.pets", "#leave"}) {
         Tap(game, target);
     }
     PrintReading("peak_MB", PeakMegabytes());

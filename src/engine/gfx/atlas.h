@@ -9,7 +9,7 @@
 #include "engine/gfx/bitmap.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/renderer.h"
-#include "engine/gfx/shelf_packer.h"
+#include "engine/gfx/skyline_packer.h"
 
 namespace myriad {
 
@@ -25,8 +25,9 @@ struct AtlasSlot {
 /// The textures behind every sprite and glyph. Small pictures share pages, so that a screen of mixed art
 /// and text is one draw call; a big one has a texture of its own. No pixels stay in main memory.
 ///
-/// It is a cache: once it outgrows what a frame needs it is emptied, and refills with what is then drawn.
-/// A slot is therefore valid only until the next `BeginFrame`.
+/// It is a cache: once its pages are full they are emptied, and refill with what is then drawn. It takes
+/// another page only when one frame needs it. A slot is therefore valid only until the next `BeginFrame`
+/// or `MakeRoom`.
 class Atlas {
 public:
     /// Names a picture together with everything that changes its pixels.
@@ -42,11 +43,16 @@ public:
     };
 
     static constexpr int kPageSide = 2048;
+    /// On a dense screen the art is drawn from its full-size pictures, and a battle would not fit.
+    static constexpr int kDensePageSide = 3072;
 
     explicit Atlas(Renderer& renderer) : renderer(renderer) {}
 
-    /// Lets go of what is no longer worth its memory.
-    void BeginFrame();
+    /// Lets go of what is no longer worth its memory. `scale` is in pixels to a canvas unit.
+    void BeginFrame(float scale = 1);
+    /// True when `Add` has had to turn a picture away. The pages are then empty, and take all that the frame
+    /// adds from now on.
+    bool MakeRoom();
 
     const AtlasSlot* Find(Key key) {
         const auto found = entries.find(key);
@@ -55,6 +61,7 @@ public:
         return &found->second.slot;
     }
 
+    /// The slot is empty when the pages are full.
     AtlasSlot& Add(Key key, const Bitmap& picture);
 
 private:
@@ -64,7 +71,7 @@ private:
 
     struct Page {
         std::unique_ptr<Texture> texture;
-        ShelfPacker packer{kPageSide};
+        SkylinePacker packer;
     };
 
     struct Entry {
@@ -74,16 +81,18 @@ private:
     };
 
     AtlasSlot PlaceOnPage(const Bitmap& picture);
-    void Clear();
-    void DropIdleTextures();
+    void SettleBudget();
+    void DropTexturesIdleFor(std::int64_t frames);
 
     Renderer& renderer;
     std::vector<Page> pages;
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<Key> bigPictures;
+    int pageSide = kPageSide;
     std::size_t pageBudget = 1;
     std::int64_t frame = 0;
-    bool refilling = false;  ///< The pages hold just what the last frame drew.
+    bool refilling = true;  ///< The pages hold just what this frame has drawn.
+    bool full = false;
 };
 
 }  // namespace myriad

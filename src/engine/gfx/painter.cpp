@@ -24,7 +24,13 @@ Painter::~Painter() = default;
 void Painter::BeginFrame(const Viewport& view) {
     tools->view = view;
     tools->list.Clear();
-    tools->atlas.BeginFrame();
+    tools->atlas.BeginFrame(view.scale);
+}
+
+bool Painter::StartOver() {
+    if (!tools->atlas.MakeRoom()) return false;
+    tools->list.Clear();
+    return true;
 }
 
 const DrawList& Painter::Frame() const { return tools->list; }

@@ -13,14 +13,20 @@ namespace {
 /// Filtering reads two texels each way. Where more than about two fall on a pixel, lines would flicker, so a
 /// halved copy is drawn instead.
 constexpr float kMostTexelsPerPixel = 2.2f;
+/// Large pictures take most of the atlas and have no hairlines, so they are halved as soon as that leaves
+/// about a texel to a pixel.
+constexpr float kMostTexelsPerPixelWhenLarge = 1.9f;
+constexpr float kLargeSide = 120;  ///< In canvas units.
 constexpr int kMostHalvings = 2;
 
 /// `stretch` is the size that the sprite is drawn at, as a multiple of its own.
 int HalvingsFor(const Sprite& sprite, Vec2 stretch, const Affine& transform) {
     const float pixelsPerUnit =
         std::max(glm::length(transform.xAxis) * stretch.x, glm::length(transform.yAxis) * stretch.y);
+    const bool isLarge = std::max(sprite.size.x, sprite.size.y) > kLargeSide;
+    const float mostDensity = pixelsPerUnit * (isLarge ? kMostTexelsPerPixelWhenLarge : kMostTexelsPerPixel);
     int halvings = 0;
-    for (float density = sprite.density; density > pixelsPerUnit * kMostTexelsPerPixel; density /= 2) {
+    for (float density = sprite.density; density > mostDensity; density /= 2) {
         if (++halvings == kMostHalvings) break;
     }
     return halvings;

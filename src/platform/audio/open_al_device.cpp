@@ -152,6 +152,7 @@ public:
     ALCdevice* Handle() const { return output.device.get(); }
 
     Voice PlayEffect(const AudioClip& clip, const VoiceSettings& settings) override {
+        if (suspended) return Voice::kNone;
         Effect& effect = Decode(clip.file);
         // Copies that start together only add up to one that is too loud.
         if (effect.buffer == 0 || effect.startedInUpdate == updates) return Voice::kNone;
@@ -184,6 +185,11 @@ public:
     void Update() override {
         ++updates;
         for (Stream& stream : streams) stream.Feed();
+    }
+
+    void SetSuspended(bool isSuspended) {
+        suspended = isSuspended;
+        (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(Handle());
     }
 
 private:
@@ -231,12 +237,17 @@ private:
     std::unordered_map<std::string, Effect> decoded;
     std::uint64_t voicesStarted = 0;
     std::uint64_t updates = 1;
+    bool suspended = false;
 };
 
 std::unique_ptr<AudioDevice> OpenSpeakers(const std::string& assetsFolder) {
     Output output(alcOpenDevice(nullptr), nullptr);
     if (!output.context) return nullptr;
     return std::make_unique<OpenAlDevice>(assetsFolder, std::move(output));
+}
+
+void SuspendSpeakers(bool suspended) {
+    if (auto* device = dynamic_cast<OpenAlDevice*>(AudioDevice::Instance())) device->SetSuspended(suspended);
 }
 
 LoopbackAudio::LoopbackAudio(const std::string& assetsFolder) {

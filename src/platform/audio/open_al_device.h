@@ -10,6 +10,9 @@ namespace myriad {
 
 /// The system's sound device, or null when there is none. One at a time.
 std::unique_ptr<AudioDevice> OpenSpeakers(const std::string& assetsFolder);
+/// Suspended, the open device is silent and takes no processor time: its music waits, and new effects are
+/// dropped.
+void SuspendSpeakers(bool suspended);
 
 /// The same mixer with its output in memory, and time that passes only as that output is read.
 class LoopbackAudio {

@@ -15,7 +15,8 @@ double Now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch(
 
 }  // namespace
 
-float FramePacer::Wait() {
+float FramePacer::Wait(int frames) {
+    due += (frames - 1) * kPeriod;
     std::this_thread::sleep_for(Seconds(due - Now()));
     const double now = Now();
     const double passed = last == 0 ? kPeriod : now - last;

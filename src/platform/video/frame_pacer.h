@@ -5,8 +5,8 @@ namespace myriad {
 /// Holds a loop to 60 turns a second by sleeping. A late turn is not made up for.
 class FramePacer {
 public:
-    /// Sleeps until the next turn is due. Returns the seconds since the last call, or one period at first.
-    float Wait();
+    /// Sleeps until the next turn is due, or the last of several. Returns the seconds since the last call, or one period at first.
+    float Wait(int frames = 1);
 
 private:
     double last = 0;  ///< With `due`, in seconds of the steady clock; 0 before the first turn.

@@ -2,7 +2,6 @@
 
 #include <SDL_render.h>
 
-#include <cstring>
 #include <stdexcept>
 
 namespace myriad {
@@ -16,16 +15,17 @@ void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window
 void ThrowSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 Bitmap BitmapOf(SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Palettes and colour keys need the longer way round, which costs another copy.
+    if (surface.format->palette != nullptr || SDL_HasColorKey(&surface)) {
         const SdlPointer<SDL_Surface> converted(
             SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-        return converted ? BitmapOf(*converted) : Bitmap();
+        if (!converted) return {};
+        SDL_SetColorKey(converted.get(), SDL_FALSE, 0);
+        return BitmapOf(*converted);
     }
     Bitmap picture({surface.w, surface.h});
-    const auto* row = static_cast<const char*>(surface.pixels);
-    for (int y = 0; y < surface.h && surface.w > 0; ++y, row += surface.pitch) {
-        std::memcpy(&picture.At(0, y), row, static_cast<std::size_t>(picture.BytesPerRow()));
-    }
+    SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.begin(), picture.BytesPerRow());
     return picture;
 }
 

@@ -17,7 +17,7 @@ class Engine;
 class Painter;
 class SdlRenderer;
 
-/// The game's portrait window. One turn of the main loop is `WaitForFrame`, `Poll`, the engine's frame,
+/// The game's portrait window. One turn of the main loop is `WaitForFrames`, `Poll`, the engine's frame,
 /// then `Draw`.
 class Window {
 public:
@@ -31,12 +31,13 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
-    /// Sleeps until the next of 60 frames a second is due. Returns the real seconds since the last one.
-    float WaitForFrame() { return pacer.Wait(); }
+    /// Sleeps until so many of 60 frames a second are due. Returns the real seconds since the last call.
+    float WaitForFrames(int frames) { return pacer.Wait(frames); }
     /// Fits the engine's screen to the window, hands it the player's input, and returns what else happened.
     std::vector<Event> Poll(Engine& engine);
     /// Does nothing while the window is minimised.
     void Draw(Engine& engine);
+    bool IsMinimised() const { return minimised; }
 
     static bool OpenInBrowser(const std::string& url);
 

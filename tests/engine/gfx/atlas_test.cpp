@@ -68,11 +68,15 @@ TEST_F(AtlasTest, NoPictureTouchesAnotherEvenOneTexelBeyondItsEdge) {
     }
 }
 
-TEST_F(AtlasTest, StaysSmallUnderAnEndlessStreamOfPictures) {
+TEST_F(AtlasTest, KeepsToOnePageUnderAnEndlessStreamOfPictures) {
     for (unsigned frame = 0; frame < 200; ++frame) {
         atlas.BeginFrame();
-        Use(frame, {390, 390});
-        ASSERT_LE(renderer.alive, 2);
+        if (!Use(frame, {390, 390}).texture) {
+            ASSERT_TRUE(atlas.MakeRoom());
+        }
+        ASSERT_NE(Use(frame, {390, 390}).texture, nullptr);
+        ASSERT_FALSE(atlas.MakeRoom());
+        ASSERT_EQ(renderer.alive, 1);
     }
 }
 
