@@ -1,5 +1,7 @@
 #include "app/windowed_game.h"
 
+#include <malloc.h>
+
 #include "platform/audio/open_al_device.h"
 
 namespace myriad {
@@ -9,9 +11,14 @@ namespace {
 /// they are as short as ever, and the battle goes as it would on the screen.
 constexpr int kMinimisedFramesPerTurn = 8;
 
+/// Blocks of this size go back to the system when they are freed. Left to itself, the allocator raises the
+/// size after the first decoded backdrop, and then keeps the memory of all later ones.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
 }  // namespace
 
 WindowedGame::WindowedGame(const AppOptions& options) : app(options) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     app.GetEngine().services.browser = Window::OpenInBrowser;
     app.OpenSound();
     app.Start();
@@ -24,11 +31,13 @@ void WindowedGame::Turn() {
     for (const Window::Event event : window.Poll(engine)) {
         switch (event) {
             case Window::Event::kPause:
- SuspendSpeakers(true);
- engine.Pause(); break;
+                SuspendSpeakers(true);
+                engine.Pause();
+                break;
             case Window::Event::kResume:
- SuspendSpeakers(false);
- engine.Resume(); break;
+                SuspendSpeakers(false);
+                engine.Resume();
+                break;
             case Window::Event::kQuit: engine.services.Quit(); break;
         }
     }

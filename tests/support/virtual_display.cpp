@@ -12,7 +12,8 @@
 namespace myriad {
 
 VirtualDisplay::VirtualDisplay(PixelSize size)
-    : size(size), server({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path(), "-screen",
+    : size(size),
+      server({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-fbdir", folder.Path(), "-screen",
               "0", fmt::format("{}x{}x24", size.width, size.height)}) {
     Eventually([this] { return server.Output().ends_with('\n') || server.HasEnded(); });
     if (server.Output().empty()) throw std::runtime_error("Xvfb did not start: " + server.Errors());

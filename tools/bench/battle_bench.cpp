@@ -51,7 +51,8 @@ void OrdinaryBattle(benchmark::State& bench) {
 BENCHMARK(OrdinaryBattle)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void LateBattle(benchmark::State& bench) {
-    PlayUndrawn(bench, "Late battle of nine roles", BenchGame([](GlobalRole& state) { BuildLateSave(state); }));
+    PlayUndrawn(bench, "Late battle of nine roles",
+                BenchGame([](GlobalRole& state) { BuildLateSave(state); }));
 }
 BENCHMARK(LateBattle)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
@@ -77,8 +78,9 @@ public:
         }
         const BigInteger endless = 1'000'000'000'000;
         for (const RoleDataPtr& role : GameState().listRoleData) role->energy = endless;
-        ConfigDescription::Instance()->mapConfig.configMap.configMapFireData.treesMonsterLevel[0].monsterWave = {
-            {{{.name = "小石头", .count = monsters, .wave_hp_percent = endless}}}};
+        ConfigDescription::Instance()
+            ->mapConfig.configMap.configMapFireData.treesMonsterLevel[0]
+            .monsterWave = {{{{.name = "小石头", .count = monsters, .wave_hp_percent = endless}}}};
         HomeLand::Instance()->OpenMap(false);
         for (int i = 0; i < kSettlingFrames; ++i) game.Frame();
         for (int i = 0; i < kSettlingFrames; ++i) Frame();
@@ -133,7 +135,8 @@ void BareCrowdSteps(benchmark::State& bench) {
     }
     float due = 0;
     const auto frame = [&] {
-        for (due += float{kCrowdSpeed} / Driver::kFramesPerSecond; due >= Time::kPhysicsStep; due -= Time::kPhysicsStep) {
+        for (due += float{kCrowdSpeed} / Driver::kFramesPerSecond; due >= Time::kPhysicsStep;
+             due -= Time::kPhysicsStep) {
             for (b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
                 b2Vec2 inwards = -body->GetPosition();
                 inwards.Normalize();
@@ -150,7 +153,7 @@ BENCHMARK(BareCrowdSteps)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMic
 const CostLimit kAgainstBareSteps("CrowdedBattle/100", 4, "BareCrowdSteps");
 const CostLimit kAgainstAQuarter("CrowdedBattle/100", 7, "CrowdedBattle/25");
 
-/// Paints every frame of `play` at the argument's width in pixels, and keeps the most draw calls of any.
+/// Paints after each `play`, as wide as the argument says in pixels, and keeps the most draw calls.
 void CountDrawCalls(benchmark::State& bench, const std::string& subject, BenchGame& game,
                     const std::function<void()>& play) {
     const float scale = static_cast<float>(bench.range(0)) / Screen::kWidth;

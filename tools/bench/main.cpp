@@ -34,7 +34,8 @@ public:
         for (const CostLimit* limit : CostLimit::All()) {
             const std::string subject = limit->subject + " / " + limit->baseline;
             if (seconds.contains(limit->subject) && seconds.contains(limit->baseline)) {
-                FigureLimits::AtMost(subject, seconds.at(limit->subject) / seconds.at(limit->baseline), limit->ratio);
+                FigureLimits::AtMost(subject, seconds.at(limit->subject) / seconds.at(limit->baseline),
+                                     limit->ratio);
             } else if (!filtered) {
                 fmt::print("NONE {} was not measured\n", subject);
                 allHold = false;

@@ -67,9 +67,8 @@ Readings Memory() {
 }
 
 Readings Growth() {
-    const Readings game = ProbeGame("climb", [](GlobalRole& state) {
-        BuildLateSave(state, {.mapLevel = 1, .attributeLevel = 10'000});
-    });
+    const Readings game = ProbeGame(
+        "climb", [](GlobalRole& state) { BuildLateSave(state, {.mapLevel = 1, .attributeLevel = 10'000}); });
     FigureLimits::AtMost("Memory growth from level 200 to 2,000, in percent",
                          100 * (game.at("late_MB") / game.at("early_MB") - 1), 5);
     return game;
@@ -88,7 +87,8 @@ Readings Loading() {
     for (int turn = 0; turn < kTurns; ++turn) {
         Readings readings = ProbeGame("load", LateSave);
         readings["empty_s"] = ProbeEmptyWindow().at("launch_s");
-        for (const auto& [name, value] : readings) least[name] = turn == 0 ? value : std::min(least[name], value);
+        for (const auto& [name, value] : readings)
+            least[name] = turn == 0 ? value : std::min(least[name], value);
     }
     FigureLimits::AtMost("Loading a late game / opening an empty window",
                          least.at("scene_s") / least.at("empty_s"), 3);

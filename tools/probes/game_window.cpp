@@ -42,8 +42,8 @@ void Load(WindowedGame& game) {
 void Tour(WindowedGame& game) {
     PlayFor(game, 5);
     PrintReading("battle_MB", PeakMegabytes());
-    for (const char* target :
-         {"#tab.evolution", "#tab.package", "#tab.collection", "#tab.games", "#open.explore", "#leave", "#open.pets", "#leave"}) {
+    for (const char* target : {"#tab.evolution", "#tab.package", "#tab.collection", "#tab.games",
+                               "#open.explore", "#leave", "#tab.games", "#open.pets", "#leave"}) {
         Tap(game, target);
     }
     PrintReading("peak_MB", PeakMegabytes());

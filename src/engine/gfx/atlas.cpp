@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <cstdio>
 
 #include "engine/gfx/bitmap_filters.h"
 
@@ -47,7 +46,6 @@ void Atlas::SettleBudget() {
     for (const Page& page : pages) needed += page.packer.Fullness();
     pageBudget = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(needed * kHeadroom)));
     std::erase_if(pages, [](const Page& page) { return page.packer.Fullness() == 0; });
-    if (getenv("ATLAS")) fprintf(stderr, "ATLAS frame %ld needs %f\n", frame, needed);
 }
 
 AtlasSlot& Atlas::Add(Key key, const Bitmap& picture) {
@@ -57,7 +55,7 @@ AtlasSlot& Atlas::Add(Key key, const Bitmap& picture) {
 
     if (IsBig(picture.Size())) {
         // It most likely takes the place of one that has just left the screen.
-        DropTexturesIdleFor(1);
+        DropTexturesIdleFor(0);
         entry.ownTexture = renderer.CreateTexture(picture.Size());
         entry.ownTexture->Write(0, 0, picture);
         entry.slot = {entry.ownTexture.get(), {0, 0, 1, 1}, picture.Size()};
@@ -81,7 +79,9 @@ AtlasSlot Atlas::PlaceOnPage(const Bitmap& picture) {
         if (!place) continue;
 
         page.texture->Write(place->x, place->y, framed);
-        const auto share = [this](int pixels) { return static_cast<float>(pixels) / static_cast<float>(pageSide); };
+        const auto share = [this](int pixels) {
+            return static_cast<float>(pixels) / static_cast<float>(pageSide);
+        };
         const int left = place->x + 1;
         const int top = place->y + 1;
         return {page.texture.get(),

@@ -32,7 +32,8 @@ public:
     ~Painter();
 
     void BeginFrame(const Viewport& view);
-    /// True when the frame has outgrown the room left in the atlas and was dropped. Painted once more, it fits.
+    /// True when the frame has outgrown the room left in the atlas and was dropped. Painted once more, it
+    /// fits.
     bool StartOver();
     /// What has been drawn since `BeginFrame`.
     const DrawList& Frame() const;

@@ -5,7 +5,8 @@ namespace myriad {
 /// Holds a loop to 60 turns a second by sleeping. A late turn is not made up for.
 class FramePacer {
 public:
-    /// Sleeps until the next turn is due, or the last of several. Returns the seconds since the last call, or one period at first.
+    /// Sleeps until the next turn is due, or the last of several. Returns the seconds since the last call, or
+    /// one period at first.
     float Wait(int frames = 1);
 
 private:

@@ -89,14 +89,17 @@ TEST_F(AtlasTest, SettlesWhenOneFrameNeedsSeveralPages) {
     EXPECT_EQ(loads, 0);
 }
 
-TEST_F(AtlasTest, LetsABigPictureGoOnceItIsNoLongerDrawn) {
+TEST_F(AtlasTest, LetsABigPictureGoOnceItIsReplacedOrNoLongerDrawn) {
     Use(1, {720, 1280});
     for (int frame = 0; frame < 600; ++frame) {
         atlas.BeginFrame();
         Use(2, {720, 1280});
+        ASSERT_EQ(renderer.alive, 1);
     }
     EXPECT_EQ(loads, 2);
-    EXPECT_EQ(renderer.alive, 1);
+
+    for (int frame = 0; frame < 600; ++frame) atlas.BeginFrame();
+    EXPECT_EQ(renderer.alive, 0);
 }
 
 }  // namespace
