@@ -7,19 +7,38 @@
 #include "samples/late_save.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
+#include "ui/screens/package/item_actions.h"
+#include "engine/core/random.h"
 
 namespace myriad {
 namespace {
 
-/// Money lies beyond the last unit, and essence and points have the longest text that a unit gives.
+/// A number of this many digits has the longest text that a unit gives.
+constexpr int kLongestDigits = 68;
+constexpr int kLateLevel = 40'000;
+
+/// Gives the first role the levels at which its values have the longest texts.
+void LengthenFirstRole(GlobalRole& state) {
+    int level = 0;
+    for (int step = kLateLevel / 2; step > 0; step /= 2) {
+        SaveRoleBase& role = *state.listRoleData.front()->saveRoleBase;
+        role.power_level = role.energy_level = level + step;
+        state.Adopt(state.Snapshot());
+        if (state.listRoleData.front()->role_power_total.DigitCount() <= kLongestDigits) level += step;
+    }
+}
+
+/// Money and the team lie beyond the last unit; essence, points and the first role have the longest texts.
 void MakeLate(DataSave& save) {
     GlobalRole& state = GameState();
-    BuildLateSave(state, {.items = 40, .mapLevel = 32'100, .attributeLevel = 40'000});
-    const BigInteger longest = BigInteger::Pow(10, 67) * 8;
+    BuildLateSave(state, {.items = 40, .mapLevel = 32'100, .attributeLevel = kLateLevel});
+    LengthenFirstRole(state);
+    const BigInteger longest = BigInteger::Pow(10, kLongestDigits - 1) * 8;
     state.AddMoney(BigInteger::Pow(7, 1500));
     state.AddScore(longest);
     state.AddEvolution(longest);
     state.dataSave.saveGameBase.sign = state.dataSave.saveGameBase.signMax = 180;
+    state.dataSave.saveGameBase.time_sign = state.dataSave.time;
     state.updateMoneySeconds(longest / 10'000);
     save = state.Snapshot();
 }
@@ -63,7 +82,10 @@ protected:
         Visit("#skill", "skill");
         if (IsLate()) Decline("#buttonRemoveRole", "dismiss");
         Close();
-        Visit("#buttonHire", "hire");
+        Open("#buttonHire", "hire");
+        ReadHelp("hire");
+        if (IsLate()) Decline("#buttonBuy", "search");
+        Close();
         if (!IsLate()) return;
         Visit("#buff", "buff");
         Visit("#pet", "pet_buff");
@@ -137,8 +159,27 @@ protected:
         Open("#listPackageItem[0]", "item");
         if (CanTap("#buttonClear")) Decline("#buttonClear", "reforge");
         Close();
-        if (IsLate()) Visit("#ownEquip[0]", "worn_item");
+        if (IsLate()) {
+            Visit("#ownEquip[0]", "worn_item");
+            MergeOffer();
+        }
         Tap("#tab.home");
+    }
+
+    /// Two of the last item of the table, one of them worn.
+    void MergeOffer() {
+        const ConfigToolItem* best = nullptr;
+        for (const ConfigToolItem& item : ConfigDescription::configPackage().configTools.trees) {
+            if (!item.trees.empty()) best = &item.trees.back();
+        }
+        EquipItem(*GameState().Captain(), GameState().AddRoleItemEx(best->name, false));
+        Tap("#tab.home");
+        GameState().gameRolePackage.trees.clear();
+        GameState().AddRoleItemEx(best->name, false);
+        Tap("#tab.package");
+        Open("#listPackageItem[0]", "merge");
+        EXPECT_TRUE(Sees("合成"));
+        Close();
     }
 
     void Collection() {
@@ -174,8 +215,12 @@ protected:
         ReadHelp("chests");
         if (IsLate()) Open("#buttonBoxGame[3]", "chest_opened");
         Close();
-        ChancesOfTheBoard(*SceneTree::Instance()->Root().FindBelow<SimgameExploreControl>());
-        Tap("#leave");
+        auto& board = *SceneTree::Instance()->Root().FindBelow<SimgameExploreControl>();
+        ChancesOfTheBoard(board);
+        // Leaving asks first while the ship is on its way.
+        board.OnClickDice(6);
+        Open("#leave", "leave");
+        Tap("确定");
         Look("after_game");
         Tap("#tab.home");
     }
@@ -196,7 +241,11 @@ protected:
         board.gameSimgameExploreDouble = 1;
         board.AddGameScore(IsLate() ? 800'000'000 : 20, true);
         Look("bet");
-        Close();
+        Tap(Random(RuleRandom()).Range(1, 7) > 3 ? "#small" : "#big");
+        SkipUntil([this] { return bool(Sees("归还积分")); }, 3);
+        Look("bet_lost");
+        Tap("取消");
+        Tap("积分猜大小");
         SaveGameExplore& save = GameState().saveGameExplore();
         save.base_steps_money = save.base_steps_score = save.bet_score_dice = 1;
         save.steps_money = save.steps_score = IsLate() ? 800'000'000 : 5;
@@ -215,6 +264,7 @@ protected:
         ReadHelp("grow_room");
         if (IsLate()) {
             Open("#head[0]", "pet");
+            Decline("#btnDelete", "release");
             Open("#btnAnnex", "annex");
             Tap("返回");
         }
