@@ -1,5 +1,6 @@
 #include "battle/home_land.h"
 #include "battle/map/perfab_home_map.h"
+#include "engine/core/random.h"
 #include "foundation/vt_utils.h"
 #include "journeys/look/screen_tour.h"
 #include "minigames/explore/board/explore_event_panel.h"
@@ -8,7 +9,6 @@
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/screens/package/item_actions.h"
-#include "engine/core/random.h"
 
 namespace myriad {
 namespace {
