@@ -29,10 +29,16 @@ Sitting::Sitting(const SimOptions& options, PacingLog& log, const DriverOptions&
 
 void Sitting::Wait(double seconds) {
     for (; seconds > 0; seconds -= kMoment) {
-        for (long frames = std::lround(kMoment / kFrame); frames > 0; --frames) driver.GetApp().Frame(kFrame);
+        for (long frames = std::lround(kMoment / kFrame); frames > 0; --frames) Frame();
         elapsed += kMoment;
         log.Observe(kMoment);
     }
+}
+
+void Sitting::Frame() {
+    // The video stand-in reports from a thread, which must not decide the frame that hears it.
+    driver.GetApp().GetEngine().mailbox.WaitForSenders();
+    driver.GetApp().Frame(kFrame);
 }
 
 void Sitting::WaitUntil(const std::function<bool()>& done) {

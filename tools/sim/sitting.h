@@ -35,6 +35,7 @@ public:
     void Quit();
 
 private:
+    void Frame();
     void SitThroughVideo();
 
     Driver driver;
