@@ -1,34 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "foundation/format_error.h"
 #include "foundation/vt_utils.h"
+#include "support/disk_faults.h"
 #include "support/folders.h"
 
 namespace myriad {
 namespace {
 
 using namespace std::string_literals;
-
-/// While it lives, a write fails part of the way through, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit limit{bytes, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit{};
-};
 
 TEST(TextFiles, AreReplacedWholeAndReadAsUtf8) {
     const TemporaryFolder folder;
@@ -50,7 +30,7 @@ TEST(TextFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     const std::string path = folder.Path() / "save";
     VTUtils::SaveFiles(path, "old");
     {
-        const FileSizeLimit limit(100);
+        const FullDisk full(100);
         EXPECT_THROW(VTUtils::WriteText(path, std::string(1000, 'x')), std::system_error);
     }
     EXPECT_EQ(VTUtils::ReadFiles(path), "old");

@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <nlohmann/json.hpp>
 
 #include "fixtures/state_fixture.h"
@@ -8,6 +5,7 @@
 #include "samples/late_save.h"
 #include "state/save/data_save_encry.h"
 #include "support/child_process.h"
+#include "support/disk_faults.h"
 
 namespace myriad {
 namespace {
@@ -16,24 +14,6 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// While it lives, no file of this process can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{16, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class SaveFile : public StateFixture {
 protected:

@@ -40,8 +40,9 @@ std::string NtpRequest() { return EmptyPacket(kClientMode); }
 std::string NtpAnswer(std::int64_t unixMilliseconds) {
     std::string packet = EmptyPacket(kServerMode);
     packet[kStratumOffset] = 1;
-    WriteWord(packet, kSecondsOffset, unixMilliseconds / 1000 + kSecondsFrom1900To1970);
-    WriteWord(packet, kFractionOffset, (unixMilliseconds % 1000 * kEra + 999) / 1000);
+    const std::int64_t since1900 = unixMilliseconds + kSecondsFrom1900To1970 * 1000;
+    WriteWord(packet, kSecondsOffset, since1900 / 1000);
+    WriteWord(packet, kFractionOffset, (since1900 % 1000 * kEra + 999) / 1000);
     return packet;
 }
 

@@ -25,6 +25,13 @@ AppServices& App() { return *AppServices::Instance(); }
 
 std::string PrivacyMarker() { return App().dataFolder + "/privacy.txt"; }
 
+/// A record that is already right is left alone, so that a full disk keeps no returning player out.
+void WriteLoginRecord() {
+    const std::string file = App().dataFolder + "/login.txt";
+    const std::string record = ToJson(DataLogon{});
+    if (!VTUtils::isFileExist(file) || VTUtils::ReadFiles(file) != record) VTUtils::WriteText(file, record);
+}
+
 /// Why the save cannot be played; empty when it can, or when there is none.
 std::string SaveProblem() {
     const SaveStore::Loaded save = GameState().store.Load();
@@ -109,8 +116,7 @@ void LoginScene::OnEventLoginOver(int code, int error, const std::string& tip) {
 }
 
 void LoginScene::EnterGame() {
-    const auto writeRecord = [] { VTUtils::WriteText(App().dataFolder + "/login.txt", ToJson(DataLogon{})); };
-    if (!TryWriting(&LoginScene::EnterGame, writeRecord)) return;
+    if (!TryWriting(&LoginScene::EnterGame, WriteLoginRecord)) return;
     if (const std::string problem = SaveProblem(); !problem.empty()) return ShowNotice(problem);
     SceneTree::Instance()->Load(kGameScene);
 }

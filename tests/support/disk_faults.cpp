@@ -1,0 +1,50 @@
+#include "support/disk_faults.h"
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace myriad {
+namespace {
+
+/// Root ignores permissions through one capability, which it can lay down and take up again. For any other
+/// user this changes nothing.
+void SetIgnoresPermissions(bool ignores) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, sets);
+    const auto mask = CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    sets[0].effective = (sets[0].effective & ~mask) | (ignores ? sets[0].permitted & mask : 0);
+    syscall(SYS_capset, &header, sets);
+}
+
+}  // namespace
+
+FullDisk::FullDisk(rlim_t room) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limit{room, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(std::filesystem::path folder) : folder(std::move(folder)) {
+    SetWritable(false);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() { SetWritable(true); }
+
+void ReadOnlyFolder::SetWritable(bool writable) const {
+    namespace fs = std::filesystem;
+    const fs::perm_options change = writable ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(folder, fs::perms::owner_write, change);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        fs::permissions(entry, fs::perms::owner_write, change);
+    }
+    SetIgnoresPermissions(writable);
+}
+
+}  // namespace myriad

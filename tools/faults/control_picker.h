@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/math/geometry.h"
+
+namespace myriad {
+
+class Object;
+class PointerTarget;
+class Random;
+
+/// Chooses what a monkey touches, and keeps count. It prefers what it has seldom touched, which leads it
+/// into the far corners of the game. A control is known by the names of the objects above it.
+class ControlPicker {
+public:
+    /// A point at which a finger reaches some target; nothing when none was found.
+    std::optional<Vec2> Pick(const Object& root, Random& random);
+    /// Notes every control below `root`, shown or not, so that those never touched can be named.
+    void Survey(const Object& root);
+    void Add(const ControlPicker& other);
+    /// Prints the touches of each screen, and the controls that got none.
+    void Report() const;
+
+private:
+    std::map<std::string, long> touches;
+};
+
+}  // namespace myriad

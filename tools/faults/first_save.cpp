@@ -1,0 +1,27 @@
+#include "faults/first_save.h"
+
+#include "engine/engine.h"
+#include "faults/broken_promise.h"
+#include "samples/late_save.h"
+#include "state/global_role.h"
+#include "tables/config_loader.h"
+
+namespace myriad {
+
+void WriteFirstSave(const AppOptions& options, Progress progress) {
+    if (progress == Progress::kNew) return;
+    const auto tables = LoadConfig(options.assetsFolder + "/config");
+    const Engine engine(options.seed);
+    GlobalRole state(options.dataFolder);
+    if (progress == Progress::kLate) {
+        BuildLateSave(state, {.items = 60, .mapLevel = RuleRandom().Range(300, 3000)});
+    } else {
+        BuildLateSave(state, {.roles = 3, .items = 12, .pets = 3, .mapLevel = 60, .attributeLevel = 40});
+        // Little enough to run out, so that purchases meet the bottom of the purse.
+        state.dataSave.saveGameBase.money = BigInteger::Pow(10, RuleRandom().Range(2, 9));
+        state.dataSave.saveGameBase.score = BigInteger::Pow(10, RuleRandom().Range(2, 7));
+    }
+    Expect(state.store.Write(state.Snapshot()), "the first save is written");
+}
+
+}  // namespace myriad
