@@ -39,7 +39,8 @@ TEST_P(DamagedSave, PlaysAndOpensItsScreens) {
         {"#open.menu", "#open.statistics"},
         {"#open.missions"},
         {"#open.money"},
-        {"#tab.games"},
+        {"#tab.games", "#open.explore", "#roll.multiplier", "#roll"},
+        {"#tab.games", "#open.explore", "#buttonBoxGame[0]"},
         {"#tab.games", "#open.pets", "#buttnMoney", "#open.incubation", "#close", "#open.grow", "#head[0]"},
     };
     // Each start meets the same damage, as no save comes between.

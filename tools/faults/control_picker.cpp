@@ -1,7 +1,10 @@
 #include "faults/control_picker.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <boost/core/demangle.hpp>
+#include <set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -29,10 +32,12 @@ bool CollectUncovered(const Object& object, std::vector<PointerTarget*>& targets
     return target->GetBox().Size() == Screen::Instance()->Size();
 }
 
+/// The rows of a list share one path: they are named by an index, or by their Chinese name in the tables.
 std::string PathOf(const Object& object) {
     std::string path;
     for (const Object* above = &object; above->Parent() != nullptr; above = above->Parent()) {
-        if (!above->name.empty()) path = above->name + (path.empty() ? "" : "/") + path;
+        if (above->name.empty() || static_cast<unsigned char>(above->name.front()) > 127) continue;
+        path = above->name.substr(0, above->name.find('[')) + (path.empty() ? "" : "/") + path;
     }
     return path;
 }
@@ -72,20 +77,31 @@ std::optional<Vec2> ControlPicker::Pick(const Object& root, Random& random) {
 }
 
 void ControlPicker::Survey(const Object& root) {
+    for (const Component* component : root.FindAll<Component>()) {
+        sightings[typeid(*component)] += component->IsEnabled();
+    }
     for (const Control* control : root.FindAll<Control>()) touches.try_emplace(PathOf(control->Owner()));
 }
 
 void ControlPicker::Add(const ControlPicker& other) {
     for (const auto& [path, count] : other.touches) touches[path] += count;
+    for (const auto& [type, count] : other.sightings) sightings[type] += count;
 }
 
 void ControlPicker::Report() const {
-    std::map<std::string, long> screens;
-    for (const auto& [path, count] : touches) screens[path.substr(0, path.rfind('/'))] += count;
-    for (const auto& [screen, count] : screens) fmt::print("{:8} touches in {}\n", count, screen);
+    std::set<std::string> seen;
+    std::set<std::string> unseen;
+    for (const auto& [type, count] : sightings) {
+        const std::string name = boost::core::demangle(type.name());
+        (count > 0 ? seen : unseen).insert(name.substr(name.rfind(':') + 1));
+    }
+    fmt::print("seen at work: {}\nnever seen at work: {}\n", fmt::join(seen, " "), fmt::join(unseen, " "));
     for (const auto& [path, count] : touches) {
         if (count == 0) fmt::print("never touched: {}\n", path);
     }
+    fmt::print("{} of {} controls were touched\n",
+               std::ranges::count_if(touches, [](const auto& entry) { return entry.second > 0; }),
+               touches.size());
 }
 
 }  // namespace myriad

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <typeindex>
 
 #include "engine/math/geometry.h"
 
@@ -18,14 +19,16 @@ class ControlPicker {
 public:
     /// A point at which a finger reaches some target; nothing when none was found.
     std::optional<Vec2> Pick(const Object& root, Random& random);
-    /// Notes every control below `root`, shown or not, so that those never touched can be named.
+    /// Notes which classes of component are at work below `root`, and what lies hidden there, so that all
+    /// that was never reached can be named.
     void Survey(const Object& root);
     void Add(const ControlPicker& other);
-    /// Prints the touches of each screen, and the controls that got none.
+    /// Prints the classes that were and were not seen at work, and the controls that were never touched.
     void Report() const;
 
 private:
     std::map<std::string, long> touches;
+    std::map<std::type_index, long> sightings;
 };
 
 }  // namespace myriad

@@ -15,6 +15,7 @@ void WriteFirstSave(const AppOptions& options, Progress progress) {
     GlobalRole state(options.dataFolder);
     if (progress == Progress::kLate) {
         BuildLateSave(state, {.items = 60, .mapLevel = RuleRandom().Range(300, 3000)});
+        for (const auto& mission : state.dataSave.saveMission.listMissions) mission->value = INT32_MAX;
     } else {
         BuildLateSave(state, {.roles = 3, .items = 12, .pets = 3, .mapLevel = 60, .attributeLevel = 40});
         // Little enough to run out, so that purchases meet the bottom of the purse.

@@ -17,7 +17,8 @@ void RunMonkeys(AppOptions options, int count, int actions) {
     MonkeyTally tally;
     for (int round = 0; round < count; ++round, ++options.seed) {
         Announce(options);
-        const auto drawing = options.seed % 4 == 0 ? Monkey::Drawing::kSometimes : Monkey::Drawing::kNever;
+        // Decoding the art costs more than all the rest of a game.
+        const auto drawing = options.seed % 8 == 0 ? Monkey::Drawing::kSometimes : Monkey::Drawing::kNever;
         Monkey(options, drawing, tally).Play(actions);
     }
     tally.controls.Report();

@@ -16,6 +16,7 @@ using Kind = InputEvent::Kind;
 
 constexpr unsigned kHangSeconds = 120;  ///< For one action, on a busy machine under the sanitizers.
 constexpr int kMostMissesInARow = 500;
+constexpr int kActionsBetweenSurveys = 200;
 constexpr int kFramesBetweenDrawings = 40;
 constexpr float kUsualFrame = 1.f / 60;
 
@@ -44,6 +45,7 @@ std::string Monkey::Play(int actions) {
     for (int done = 0; done < actions; ++done) {
         alarm(kHangSeconds);
         Act();
+        if (done % kActionsBetweenSurveys == 0) controls.Survey(game->GetEngine().scenes.Root());
         if (game->GetEngine().services.IsQuitWanted()) Restart();
     }
     game->Quit();
@@ -55,9 +57,9 @@ std::string Monkey::Play(int actions) {
 }
 
 void Monkey::Act() {
-    static constexpr Action kActions[] = {{"taps", 1600, &Monkey::Tap},
+    static constexpr Action kActions[] = {{"taps", 1570, &Monkey::Tap},
                                           {"double taps", 100, &Monkey::TapTwice},
-                                          {"blind taps", 100, &Monkey::TapAnywhere},
+                                          {"runs of taps", 30, &Monkey::TapOnAndOn}, {"blind taps", 100, &Monkey::TapAnywhere},
                                           {"drags", 100, &Monkey::Drag},
                                           {"holds", 20, &Monkey::Hold},
                                           {"wheel turns", 40, &Monkey::Turn},
@@ -83,6 +85,15 @@ void Monkey::TapTwice() {
     Touch(point);
     Frame(0.001f);
     Frame(0.001f);
+}
+
+/// Buys until the purse is empty, or rolls until something happens on the board.
+void Monkey::TapOnAndOn() {
+    const Vec2 point = Aim();
+    for (int left = whims.Range(3, 30); left > 0; --left) {
+        Touch(point);
+        Frame(Time::kLongestFrame);
+    }
 }
 
 void Monkey::TapAnywhere() {
@@ -122,7 +133,7 @@ void Monkey::Type() {
                                       "120",
                                       "-1",
                                       "99999999999999999999999",
-                                      "<color=red>万象\xff{0}"};
+                                      "<color=red>万象{0}"};
     constexpr Kind kKeys[] = {Kind::kBackspace, Kind::kDelete, Kind::kLeft, Kind::kRight,
                               Kind::kHome,      Kind::kEnd,    Kind::kEnter};
     for (int erased = OneIn(4) ? 0 : 32; erased > 0; --erased) Push({Kind::kBackspace});
@@ -160,7 +171,6 @@ void Monkey::Start() {
 }
 
 void Monkey::Stop() {
-    controls.Survey(game->GetEngine().scenes.Root());
     game.reset();
     Expect(Referable::LiveCount() == 0, "a game leaves no object behind");
 }

@@ -33,6 +33,7 @@ private:
     void Act();
     void Tap();
     void TapTwice();
+    void TapOnAndOn();
     void TapAnywhere();
     void Drag();
     void Hold();

@@ -13,9 +13,9 @@ std::vector<bool> FindLineBreaks(const RichText& text) {
     [[maybe_unused]] static const bool tablesBuilt = (init_linebreak(), true);
 
     std::vector<utf32_t> codes;
-    // A sprite breaks like an ideograph.
+    // A sprite breaks like an ideograph. So does U+FFFF, which the library would take for the end and abort.
     for (const auto& character : text.characters)
-        codes.push_back(character.IsSprite() ? U'一' : character.code);
+        codes.push_back(character.IsSprite() || character.code == 0xFFFF ? U'一' : character.code);
     std::vector<char> verdicts(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", verdicts.data());
 
