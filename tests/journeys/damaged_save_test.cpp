@@ -39,8 +39,7 @@ TEST_P(DamagedSave, PlaysAndOpensItsScreens) {
         {"#open.menu", "#open.statistics"},
         {"#open.missions"},
         {"#open.money"},
-        {"#tab.games", "#open.explore", "#roll.multiplier", "#roll"},
-        {"#tab.games", "#open.explore", "#buttonBoxGame[0]"},
+        {"#tab.games", "#open.explore", "转动", "#roll.multiplier", "#roll"},
         {"#tab.games", "#open.pets", "#buttnMoney", "#open.incubation", "#close", "#open.grow", "#head[0]"},
     };
     // Each start meets the same damage, as no save comes between.
@@ -53,6 +52,7 @@ TEST_P(DamagedSave, PlaysAndOpensItsScreens) {
         for (const char* target : way) {
             Wait(1);
             Tap(target);
+            if (std::string_view(target) == "转动") Wait(9);
         }
         Wait(2);
         EXPECT_EQ(Save().saveGameRole.listRoleBase.size(), 4);

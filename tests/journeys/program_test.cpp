@@ -47,7 +47,10 @@ protected:
 
 TEST_F(ProgramTest, SaysInOneLineThatThereIsNoDisplay) {
     ExpectRefusal(Game({"-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=", "DISPLAY="}), "no display");
-    ExpectRefusal(Game({"-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=", "DISPLAY=/nowhere"}), "no display");
+    // The D-Bus library, which SDL loads for the attempt, leaks a block when the attempt fails.
+    ExpectRefusal(Game({"-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=", "DISPLAY=/nowhere",
+                        "ASAN_OPTIONS=detect_leaks=0"}),
+                  "no display");
 }
 
 TEST_F(ProgramTest, RefusesASecondCopyAndQuitsCleanlyOnASignal) {

@@ -4,6 +4,7 @@
 #include "faults/broken_promise.h"
 #include "samples/late_save.h"
 #include "state/global_role.h"
+#include "tables/config_description.h"
 #include "tables/config_loader.h"
 
 namespace myriad {
@@ -21,6 +22,9 @@ void WriteFirstSave(const AppOptions& options, Progress progress) {
         // Little enough to run out, so that purchases meet the bottom of the purse.
         state.dataSave.saveGameBase.money = BigInteger::Pow(10, RuleRandom().Range(2, 9));
         state.dataSave.saveGameBase.score = BigInteger::Pow(10, RuleRandom().Range(2, 7));
+        for (const ConfigGiftCodeOne& code : tables->packageConfig.configGiftCode.trees) {
+            state.dataSave.saveGiftPack.AddKey(code.name);
+        }
     }
     Expect(state.store.Write(state.Snapshot()), "the first save is written");
 }

@@ -59,7 +59,8 @@ std::string Monkey::Play(int actions) {
 void Monkey::Act() {
     static constexpr Action kActions[] = {{"taps", 1570, &Monkey::Tap},
                                           {"double taps", 100, &Monkey::TapTwice},
-                                          {"runs of taps", 30, &Monkey::TapOnAndOn}, {"blind taps", 100, &Monkey::TapAnywhere},
+                                          {"runs of taps", 30, &Monkey::TapOnAndOn},
+                                          {"blind taps", 100, &Monkey::TapAnywhere},
                                           {"drags", 100, &Monkey::Drag},
                                           {"holds", 20, &Monkey::Hold},
                                           {"wheel turns", 40, &Monkey::Turn},
@@ -124,16 +125,9 @@ void Monkey::Turn() {
 }
 
 void Monkey::Type() {
-    constexpr const char* kTexts[] = {"WELCOME",
-                                      "SUPPLY",
-                                      "FRIENDS",
-                                      "NOADS",
-                                      "0",
-                                      "7",
-                                      "120",
-                                      "-1",
-                                      "99999999999999999999999",
-                                      "<color=red>万象{0}"};
+    constexpr const char* kTexts[] = {
+        "WELCOME",           "SUPPLY", "FRIENDS", "NOADS", "0", "7", "120", "-1", "99999999999999999999999",
+        "<color=red>万象{0}"};
     constexpr Kind kKeys[] = {Kind::kBackspace, Kind::kDelete, Kind::kLeft, Kind::kRight,
                               Kind::kHome,      Kind::kEnd,    Kind::kEnter};
     for (int erased = OneIn(4) ? 0 : 32; erased > 0; --erased) Push({Kind::kBackspace});
