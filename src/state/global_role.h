@@ -21,7 +21,7 @@ namespace myriad {
 enum class RoleBodyAvatar;
 
 /// Where money came from. Only the offline award has a total of its own.
-enum class MoneySource { kOrdinary = 0, kOffline = 1, kTreasureChest = 2 };
+enum class MoneySource { kOrdinary = 0, kOffline = 1 };
 /// Where essence came from. All but the first have a total of their own.
 enum class ScoreSource { kOrdinary = 0, kSale = 1, kMiniGame = 2, kMission = 3, kJump = 4 };
 

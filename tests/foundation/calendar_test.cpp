@@ -8,7 +8,6 @@ namespace {
 TEST(DateTime, CountsTicksFromTheYearOne) {
     EXPECT_EQ(DateTime(1970, 1, 1).ToTicks(), 719'162 * kTicksPerDay);
     EXPECT_EQ(DateTime(2024, 2, 28, 23, 59, 59).AddSeconds(1).ToString(), "2024-02-29 00:00:00");
-    EXPECT_EQ(DateTime(2026, 3, 20).DayOfWeek(), 5);
     EXPECT_EQ(DateTime(INT64_MAX).AddDays(INT32_MAX).ToString(), "9999-12-31 23:59:59");
     EXPECT_EQ(DateTime(INT64_MIN).AddSeconds(-1e300), DateTime::MinValue());
 }

@@ -48,16 +48,6 @@ void Box::Settle() {
 
 Rect Box::ScreenArea() const { return Owner().WorldMatrix().Bounds(Area()); }
 
-bool Box::IsInView() const {
-    Vec2 centre = Owner().anchor + Owner().position;
-    for (const Box* above = ParentBox(); above != nullptr; above = above->ParentBox()) {
-        if (above->clips)
-            return !above->Area().Intersection(Rect::Around(centre, size + 2 * kOverhang)).IsEmpty();
-        centre += above->Owner().anchor + above->Owner().position;
-    }
-    return true;
-}
-
 void Box::OnAttach() {
     Owner().box = this;
     Invalidate();

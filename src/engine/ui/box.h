@@ -70,8 +70,6 @@ public:
     /// In the object's own space.
     Rect Area() const { return Rect::Around({0, 0}, size); }
     Rect ScreenArea() const;
-    /// False when it is scrolled out of sight; long lists skip the refresh of such rows.
-    bool IsInView() const;
 
     bool clips = false;  ///< Nothing below it is drawn or touched outside its area.
 

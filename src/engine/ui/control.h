@@ -11,8 +11,6 @@ class Control : public PointerTarget {
 public:
     void SetInteractable(bool on) { interactable = on; }
     bool IsInteractable() const { return interactable; }
-    /// Whether the finger is down on it and has not slid off.
-    bool IsPressed() const { return pressed; }
     /// The texts shown on it, without tags, one a line; those of controls inside it are left out.
     std::string Label() const;
 
@@ -31,7 +29,7 @@ protected:
 
 private:
     bool interactable = true;
-    bool pressed = false;
+    bool pressed = false;  ///< The finger is down on it and has not slid off.
 };
 
 }  // namespace myriad

@@ -68,7 +68,6 @@ Node Node::Clips() const { return Set(*this, Box::Of(*object).clips, true); }
 
 Node Node::TextSize(float size) const { return Restyled(*this, &TextStyle::size, size); }
 Node Node::TextColor(Color color) const { return Restyled(*this, &TextStyle::color, color); }
-Node Node::Bold() const { return Restyled(*this, &TextStyle::bold, true); }
 Node Node::Centred() const { return Restyled(*this, &TextStyle::align, TextAlign::kCentre); }
 Node Node::RightAligned() const { return Restyled(*this, &TextStyle::align, TextAlign::kRight); }
 Node Node::Wrapped() const { return Restyled(*this, &TextStyle::wrap, true); }

@@ -98,7 +98,6 @@ public:
     // The node's first text.
     Node TextSize(float size) const;
     Node TextColor(Color color) const;
-    Node Bold() const;
     Node Centred() const;
     Node RightAligned() const;
     Node Wrapped() const;

@@ -90,11 +90,6 @@ BigDecimal BigDecimal::Pow(const BigDecimal& base, const BigDecimal& exponent) {
 
 BigInteger BigDecimal::WholePart() const { return MantissaAt(0); }
 
-double BigDecimal::ToDouble() const {
-    constexpr double kLargest = std::numeric_limits<double>::max();
-    return std::clamp(mpfr_get_d(Real(ScientificText()).value, MPFR_RNDN), -kLargest, kLargest);
-}
-
 std::string BigDecimal::ToString() const {
     if (exponent >= 0) return WholePart().ToString();
     std::string text = mantissa.Abs().ToString();

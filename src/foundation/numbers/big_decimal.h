@@ -28,8 +28,6 @@ public:
     int Sign() const { return mantissa.Sign(); }
     /// The whole part, cut toward zero.
     BigInteger WholePart() const;
-    /// Stops at the limits of a double.
-    double ToDouble() const;
     /// Plain digits, with a point only where there is a fraction.
     std::string ToString() const;
     /// The value times 10 to the power of `places`, exactly.

@@ -50,13 +50,6 @@ BigInteger BigInteger::Parse(std::string_view text) {
     return FromWide(std::move(result));
 }
 
-BigInteger BigInteger::FromDouble(double value) {
-    if (!std::isfinite(value)) return 0;
-    Wide result;
-    mpz_set_d(result.value, value);
-    return FromWide(std::move(result));
-}
-
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
     Wide result;
     mpz_pow_ui(result.value, View(base).Get(), exponent);

@@ -24,8 +24,6 @@ public:
 
     /// Decimal digits with an optional sign and surrounding white space; anything else throws FormatError.
     static BigInteger Parse(std::string_view text);
-    /// The whole part of `value`; 0 when it is not finite.
-    static BigInteger FromDouble(double value);
     static BigInteger Pow(const BigInteger& base, unsigned exponent);
 
     /// -1, 0 or 1.

@@ -43,16 +43,12 @@ public:
     constexpr int Hour() const { return static_cast<int>(ticks / kTicksPerHour % 24); }
     constexpr int Minute() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
     constexpr int Second() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
-    /// 0 is Sunday.
-    constexpr int DayOfWeek() const { return static_cast<int>((ticks / kTicksPerDay + 1) % 7); }
     /// Midnight at the start of the day.
     constexpr DateTime Date() const { return DateTime(ticks - ticks % kTicksPerDay); }
 
     DateTime AddTicks(Ticks duration) const;
     DateTime AddSeconds(double seconds) const { return AddTicks(SecondsToTicks(seconds)); }
     DateTime AddDays(int days) const;
-    /// Negative when `earlier` is in fact later.
-    constexpr double SecondsSince(DateTime earlier) const { return TicksToSeconds(*this - earlier); }
 
     /// "2026-03-20 12:00:00".
     std::string ToString() const;

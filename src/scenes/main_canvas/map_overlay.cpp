@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "foundation/scene/removal_events.h"
 #include "scenes/main_canvas/main_canvas_layouts.h"
 #include "scenes/theme/theme.h"
 #include "scenes/widgets/common_widgets.h"
@@ -39,8 +40,10 @@ Node PetIcon(int place) {
 Node BuffDescription() {
     const Node root = Stack().Pin();
     auto& popup = root.Attach<PerfabBuffDescription>();
+    auto& remover = root.Attach<DestroyEventControl>();
+    remover.gameObjectTarget = root.Handle();
     return root.Add(Dialog(
-        Title().BIND(popup.textName), {.onClose = Bound(popup, &PerfabBuffDescription::Close)},
+        Title().BIND(popup.textName), {.onClose = Bound(remover, &DestroyEventControl::OnEventTriggerClick)},
         Row({.gap = 20, .padding = 8}, Icon({}, 96).BIND(popup.icon), Body().Grow().BIND(popup.textInfo))));
 }
 

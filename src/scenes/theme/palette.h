@@ -13,6 +13,5 @@ inline constexpr Color kBad = Color::Hex(0xff8a7a);
 inline constexpr Color kSky = Color::Hex(0x6fc3ff);
 inline constexpr Color kEdge = Color::Hex(0x5f78d8);
 inline constexpr Color kWell = Color::Hex(0x0d1436);
-inline constexpr Color kOutline = Color::Hex(0x141a36);
 
 }  // namespace myriad::palette

@@ -54,7 +54,8 @@ void Read(const Json& json, std::string& value, const FaultPath& at) {
 }
 
 void Read(const Json& json, BigInteger& value, const FaultPath& at) {
-    const auto number = json == "" ? BigInteger() : ParseNumberText(TextOf(json));
+    const std::string_view text = TextOf(json);
+    const auto number = json.is_string() && text.empty() ? BigInteger() : ParseNumberText(text);
     if (!number) return at.Report("must be a number text such as \"1200\" or \"1.5万\"");
     value = *number;
 }

@@ -15,6 +15,4 @@ void PerfabBuffDescription::OnStart() {
     icon->SetSprite(row->icon);
 }
 
-void PerfabBuffDescription::Close() { Owner().Destroy(); }
-
 }  // namespace myriad

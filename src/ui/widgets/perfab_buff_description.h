@@ -13,8 +13,6 @@ struct RoleBuffer;
 /// What a home icon grants. Without a buff, its creator fills the widgets.
 class PerfabBuffDescription final : public Component {
 public:
-    void Close();
-
     std::shared_ptr<RoleBuffer> roleBuffer;
 
     Ref<Text> textName, textInfo;

@@ -59,6 +59,7 @@ TEST_F(Layout, ATextThatChangesWhileHiddenStillMovesWhatFollowsIt) {
     text.Get<Text>().SetText("一二三四五六七八九十一二");
     holder->Show();
     EXPECT_NEAR(AreaOf(below).y, 3 * line, 2);
+    EXPECT_FLOAT_EQ(text.Get<Text>().PreferredHeight(), AreaOf(below).y);
     EXPECT_FALSE(text.Get<Text>().Overflows());
 }
 
