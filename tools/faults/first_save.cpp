@@ -6,8 +6,20 @@
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "tables/config_loader.h"
+#include "tables/row_access.h"
 
 namespace myriad {
+namespace {
+
+/// Random rolls would seldom come as far as an event or the wheel.
+void LeaveBoardInMidGame(SaveGameExplore& board) {
+    board.games = 5000;
+    board.dice = RuleRandom().Range(0, 7);
+    board.gameEvent = DrawEvenly(ConfigDescription::configGameExplore().GameExploreConfig.treesEvent)->key;
+    if (RuleRandom().Range(0, 2) == 0) board.value_Turntable = 1000;
+}
+
+}  // namespace
 
 void WriteFirstSave(const AppOptions& options, Progress progress) {
     if (progress == Progress::kNew) return;
@@ -26,6 +38,7 @@ void WriteFirstSave(const AppOptions& options, Progress progress) {
             state.dataSave.saveGiftPack.AddKey(code.name);
         }
     }
+    LeaveBoardInMidGame(state.saveGameExplore());
     Expect(state.store.Write(state.Snapshot()), "the first save is written");
 }
 

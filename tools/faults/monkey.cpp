@@ -136,9 +136,9 @@ void Monkey::Type() {
     Frame(kUsualFrame);
 }
 
-/// Long enough, at times, for a video to end.
+/// Long enough, at times, for a video to end or automatic dice to go round the board.
 void Monkey::Wait() {
-    for (int left = OneIn(4) ? 18 : 3; left > 0; --left) Frame(Time::kLongestFrame);
+    for (int left = OneIn(20) ? 90 : OneIn(4) ? 18 : 3; left > 0; --left) Frame(Time::kLongestFrame);
 }
 
 void Monkey::Pause() {
