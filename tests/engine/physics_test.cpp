@@ -156,6 +156,20 @@ TEST_F(Ground, AgentsThatCannotCollideKeepTheirDistance) {
     for (const Rigidbody2D* member : team) EXPECT_LT(Gap(*member, goal), 1.2f);
 }
 
+TEST_F(Ground, StoppedAgentsFanOutRoundTheirTargetAndStayAsNearToIt) {
+    Rigidbody2D& target = Body({0, 2});
+    std::vector<Rigidbody2D*> bodies;
+    for (const float x : {-0.1f, 0.0f, 0.1f}) {
+        PathAgent& agent = Send(*bodies.emplace_back(&Body({x, 0}, kGhost)), target);
+        agent.spacing = 1;
+        agent.isStopped = true;
+        agent.edgesRound = target.Position();
+    }
+    Run(3);
+    EXPECT_GT(LeastGap(bodies), 0.9f);
+    for (const Rigidbody2D* body : bodies) EXPECT_NEAR(Gap(*body, target), 2, 0.01f);
+}
+
 TEST_F(Ground, AWalkerWedgedAmongStandingBodiesFindsAWayRound) {
     Obstacle({0, 0.9f}, 0.5f);
     graph.Scan();

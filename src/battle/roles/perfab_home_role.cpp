@@ -18,7 +18,7 @@ namespace {
 
 constexpr Rigidbody2D::Shape kCollider{
     .radius = kRoleRadius, .layer = kRoleLayer, .touches = kMonsterLayer | kShipLayer};
-constexpr float kSpacing = 0.7f;
+constexpr float kSpacing = 1;
 constexpr float kSecondsDead = 1.5f;
 constexpr float kSecondsBetweenSearches = 1;
 constexpr Vec2 kHealEffectPlace{0, 0.65f};
@@ -128,6 +128,8 @@ void PerfabHomeRole::OnFrame() {
     skill->Update(dt);
     gameObjectGoldSlider->SetShown(skill->ShowsGodBar());
     Act(dt);
+    const bool isAttacking = status == SR_Working && targetMonster;
+    aiPath->edgesRound = isAttacking ? std::optional(targetMonster->Position()) : std::nullopt;
     localRoleBody->animator->speed = AnimatorSpeed();
 }
 

@@ -9,10 +9,7 @@ namespace myriad {
 /// Who stands near whom, at a cost that does not grow with the density of the crowd.
 class CrowdGrid {
 public:
-    /// The greatest distance at which neighbours are noticed.
-    static constexpr float kReach = 0.7f;
-
-    explicit CrowdGrid(Rect area) : cells(area, kReach), newestInCell(cells.Count(), kNobody) {}
+    explicit CrowdGrid(Rect area) : cells(area, kCellSize), newestInCell(cells.Count(), kNobody) {}
 
     void Clear();
     void Add(Vec2 point);
@@ -21,6 +18,8 @@ public:
     Vec2 WayOut(Vec2 point, float spacing) const;
 
 private:
+    static constexpr float kCellSize = 0.7f;
+
     static constexpr int kNobody = -1;
 
     struct Member {

@@ -15,6 +15,8 @@ constexpr float kWaypointReached = 0.15f;
 /// Share of its speed that an agent spends on keeping its distance. Below 1, so a crowd never blocks it.
 constexpr float kGiveWay = 0.85f;
 
+constexpr float kEdgingSpeed = 1.2f;  ///< World units per second.
+
 /// So many steps in a row that each make less than this share of their way count as being held up.
 constexpr int kStalledSteps = 12;
 constexpr float kStalledShare = 0.15f;
@@ -39,8 +41,8 @@ void PathAgent::OnDisable() {
 
 void PathAgent::Steer(PathGraph& ground) {
     Rigidbody2D& walker = *body;
-    walker.isFrozen = isStopped;
-    walker.velocity = {0, 0};
+    walker.velocity = isStopped && edgesRound ? EdgeRound(ground, *edgesRound) : Vec2{0, 0};
+    walker.isFrozen = isStopped && walker.velocity == Vec2{0, 0};
     if (isStopped || !destination) return;
 
     const Vec2 from = walker.Position();
@@ -58,6 +60,16 @@ void PathAgent::Steer(PathGraph& ground) {
     }
     heading /= std::max(1.f, glm::length(heading));
     walker.velocity = heading * std::min(speed, glm::length(way) / Time::kPhysicsStep);
+}
+
+Vec2 PathAgent::EdgeRound(const PathGraph& ground, Vec2 centre) const {
+    const Vec2 from = body->Position();
+    const Vec2 outward = Normalized(from - centre);
+    const Vec2 aside{-outward.y, outward.x};
+    const float push = glm::dot(ground.crowd.WayOut(from, spacing), aside);
+    if (push == 0) return {0, 0};
+    const Vec2 wanted = from + aside * push * kEdgingSpeed * Time::kPhysicsStep;
+    return (centre + Normalized(wanted - centre) * glm::distance(from, centre) - from) / Time::kPhysicsStep;
 }
 
 float PathAgent::SpeedAt(float distance) const {

@@ -27,8 +27,10 @@ public:
     /// At this distance it has arrived.
     float endReachedDistance = 0;
     /// For bodies that do not collide with each other: while walking it keeps this far from the other agents
-    /// that have a spacing. At most `CrowdGrid::kReach`.
+    /// that have a spacing.
     float spacing = 0;
+    /// While stopped it still makes room for the others, by edging round this point at the distance it has.
+    std::optional<Vec2> edgesRound;
 
 private:
     friend class PathGraph;
@@ -39,6 +41,7 @@ private:
 
     /// Sets the body's velocity for the coming step.
     void Steer(PathGraph& ground);
+    Vec2 EdgeRound(const PathGraph& ground, Vec2 centre) const;
     float SpeedAt(float distance) const;
     Vec2 Aim(PathGraph& ground, Vec2 from, Vec2 goal);
     /// Turns `heading` aside for a while when other bodies have held the walker up.
