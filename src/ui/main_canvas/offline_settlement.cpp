@@ -22,10 +22,10 @@ void OfflineSettlement::EnterGame() {
     const ConfigGame& tuning = ConfigDescription::configHome().configGame;
     MainCanvasControl::MessageADBox(
         Bound(*this, &OfflineSettlement::OnEventOffline), "离线收益",
-        Format("离线收益:<br><color=#ffe680>金币{0}<br>科技点:{1}</color><br>是否看广告收取更多收益:<br>"
-               "<color=#8ff07a>金币X{2}<br>科技点X2<br>装备掉落率X{3}。</color>",
-               BigIntegerExtends::BToS(unpaid->offlineMoney), unpaid->offlineEvolution, tuning.doubleAD,
-               tuning.percentDropWeapon),
+        Format(
+            "离线收益:<br>金币{0}<br>科技点:{1}<br>是否看广告收取更多收益:<br>金币X{2}<br>科技点X2<br>装备掉落率X{3}。",
+            BigIntegerExtends::BToS(unpaid->offlineMoney), unpaid->offlineEvolution, tuning.doubleAD,
+            tuning.percentDropWeapon),
         "广告翻倍", "基础收益");
 }
 
