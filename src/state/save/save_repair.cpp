@@ -141,7 +141,9 @@ void Repair(SaveGameExplore& board) {
 }
 
 void Repair(SaveGameCultivation& pets) {
-    Limit(kMaxCount, pets.chipS, pets.chipX, pets.pet_enginer, pets.pet_enginer_seconds);
+    Limit(kMaxCount, pets.chipS, pets.pet_enginer, pets.pet_enginer_seconds);
+    // The load goes on to convert the big fragments, and the sum must keep the bound too.
+    Limit((kMaxCount - pets.chipS) / SaveGameCultivation::kChipsPerChipX, pets.chipX);
     RaiseToZero(pets.pet_money, pets.pet_money_seconds);
     for (std::int64_t& eggs : pets.counts) Limit(kMaxInt, eggs);
     for (const PetPtr& pet : pets.listCultivationPet) {
