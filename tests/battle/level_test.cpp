@@ -127,6 +127,19 @@ TEST_F(Level, RunningOutOfTimeLosesOnceWhateverTheHearts) {
     EXPECT_EQ(mapsOpened, 1);
 }
 
+TEST_F(Level, NobodyStandsUpUnderTheDefeatBanner) {
+    Hire(RBA_brave);
+    Bonus().nEvolutionRelife = 2;
+    Stage({{MA_Stone}});
+    Fight();
+    Map().flow.LimitTime(0.5f);
+    RunUntil([] { return Map().GetGameOver(); }, 1);
+    Run(1.9f);
+    EXPECT_THAT(Texts(), Contains("任务失败"));
+    EXPECT_TRUE(Map().team.IsWipedOut());
+    EXPECT_EQ(Map().team.counRelife, 2);
+}
+
 TEST_F(Level, AStalemateEndsAfterFiveMinutes) {
     Hire(RBA_brave);
     Stage({{MA_Stone}});

@@ -203,6 +203,18 @@ TEST_F(Roles, AHuntersShotPiercesEachMonsterOnceAndHalvesAfterItsFreeStrikes) {
     EXPECT_THAT(Damages(), ElementsAre(100, 100, 50, 25, 0));
 }
 
+TEST_F(Roles, AHuntersShotThatOpensWithAOneBlowPiercesOnWithItsFullPower) {
+    Hire(RBA_hunter).critical_percent = 10000;
+    Bonus().nEvolutionHunterLineCouns = 1;
+    RoleTable().configHunterSkill.radius_bullet = 0.9f;
+    Stage({{MA_Stone, {0, 0}}, {MA_Stone, {0.8f, 0}}, {MA_Stone, {1.6f, 0}}});
+    Monster(0).AttackedHP(-600);
+    Role().rigidbody2D->SetPosition({-3.5f, 0});
+    FireOnce();
+    RunUntilShotsEnd();
+    EXPECT_THAT(Damages(), ElementsAre(100, 50)) << "the first fell to the one-blow";
+}
+
 TEST_F(Roles, DronesBlastEverythingNearTheMonsterTheyTouchWithOrWithoutTheirHunter) {
     RoleData& hunter = Hire(RBA_hunter);
     hunter.DoublePercent = 10000;

@@ -175,6 +175,11 @@ TEST_F(MainScreen, WithoutAClockTimedThingsRestButTheGameSaves) {
     EXPECT_TRUE(Sees("(网络异常)"));
     EXPECT_FALSE(CanTap("#buttonAD"));
     Tap("#close");
+    WatchVideoOn("#open.ad");
+    EXPECT_TRUE(SawToast("时间错误，请稍后再试!!"));
+    EXPECT_EQ(Save().saveAchievement.countADHome, 0) << "no video was spent";
+    EXPECT_EQ(Save().saveAchievement.countADOneDay, 0);
+    EXPECT_THAT(Save().saveBuffers.listBuffs, IsEmpty());
     Tap("#open.menu");
     EXPECT_FALSE(Sees("时间:"));
 

@@ -41,11 +41,13 @@ BigInteger MonsterHealth::AddHP(const BigInteger& change, HitCode code, HitSourc
 
 BigInteger MonsterHealth::RoleAttacked(PerfabHomeRole& role, PerfabBullet* bullet) {
     if (!monster.CanLook()) return 0;
+    const BigInteger power = role.skill->StrikePower();
     if (role.strikes.isOneBlow() && isHalfHP() && !monster.isBoss()) {
+        // A piercing shot still carries its power on to the monsters behind this one.
+        if (bullet != nullptr && bullet->AmountAttaked == 0) bullet->SpendPower(power);
         isStruck = true;
         return monster.AttackedHP(-hp, HitCode::kOneBlow);
     }
-    const BigInteger power = role.skill->StrikePower();
     return Strike(role, bullet != nullptr ? bullet->SpendPower(power) : power);
 }
 

@@ -221,6 +221,8 @@ void PerfabHomeRole::RunToShip() {
 void PerfabHomeRole::LieDead(float dt) {
     timeDead += dt;
     if (timeDead <= kSecondsDead || homeMap->team.counRelife <= 0) return;
+    // Under the defeat banner nobody stands up again, and no heart is spent.
+    if (homeMap->flow.isGameOver == LevelFlow::Outcome::kLost) return;
     Relife();
     homeMap->team.reduceHearts(-1);
 }

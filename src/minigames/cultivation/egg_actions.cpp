@@ -19,7 +19,7 @@ std::string ObstacleToPlacing(const ConfigPetCultivation& kind, std::size_t slot
     const auto& slots = PetSave().listCultivationPetEgg;
     if (static_cast<std::size_t>(std::ranges::find(slots, slot) - slots.begin()) >= slotsShown)
         return "孵化仓已满";
-    if (!MainCanvasControl::isNetworkTime()) return "时间错误，请稍后再试!!";
+    if (!MainCanvasControl::isNetworkTime()) return std::string(MainCanvasControl::kTextNoClock);
     return {};
 }
 

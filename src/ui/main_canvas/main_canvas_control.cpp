@@ -231,6 +231,8 @@ void MainCanvasControl::OnClick(int code) {
 void MainCanvasControl::WatchHomeVideo() {
     if (!HasHomeVideosLeft()) return;
     AudioEffectManager::PlayClick();
+    // The buffs would start at no time at all, and the video would be spent for nothing.
+    if (!isNetworkTime()) return IPopText(std::string(kTextNoClock));
     PlayMainAD(GrantHomeVideoBuffs);
 }
 

@@ -49,6 +49,8 @@ public:
 
     static DateTime NowTime() { return Instance() ? Instance()->clock.NowTime() : DateTime(); }
     static bool isNetworkTime() { return Instance() && Instance()->clock.isNetworkTime(); }
+    /// The toast of a timed action that the unknown clock refuses.
+    static constexpr std::string_view kTextNoClock = "时间错误，请稍后再试!!";
     /// Asks the time servers when forced, or when enough has been played since the last answer.
     void CheckNetWorkTime(bool bRetain);
 
