@@ -174,6 +174,8 @@ TEST_F(Collection, AchievementsAreClaimedOneByOneOrAllAtOnceAndSortedByWhatIsLef
     EXPECT_TRUE(SawToast("领取[告别]成就奖励+1000"));
     EXPECT_FALSE(CanTap("一键领取"));
     EXPECT_FALSE(IsTabMarked());
+    Tap("#close");
+    EXPECT_EQ(TextOf("textAchievement"), "4/6") << "claimed steps of all steps";
 
     RestartAt("2026-03-20T12:00:10");
     Open("#open.achievements");

@@ -1,3 +1,5 @@
+#include "battle/home_land.h"
+#include "battle/map/perfab_home_map.h"
 #include "engine/core/time.h"
 #include "journeys/journey.h"
 #include "platform/audio/silent_audio_device.h"
@@ -5,6 +7,7 @@
 #include "tables/config_description.h"
 #include "ui/main_canvas/main_canvas_control.h"
 #include "ui/screens/home/layer_home.h"
+#include "ui/widgets/perfab_runner.h"
 
 namespace myriad {
 namespace {
@@ -42,6 +45,10 @@ protected:
     }
     DataSave SaveOnDisk() { return GameState().store.Load().tree; }
     SilentAudioDevice& Speakers() { return *static_cast<SilentAudioDevice*>(AudioDevice::Instance()); }
+    std::size_t FlyingCoins() {
+        return Game().GetApp().GetEngine().scenes.Root().FindAll<PerfabRunner>().size();
+    }
+    static std::size_t Shots() { return HomeLand::Instance()->homeMap->projectiles.mapBullet.size(); }
 };
 
 TEST_F(MainScreen, ANewPlayerEarnsALevelAndKeepsIt) {
@@ -218,6 +225,26 @@ TEST_F(MainScreen, SwitchesWorkAtOnceAndAreRemembered) {
     Tap("#buttonBGM");
     EXPECT_THAT(Speakers().AudibleMusic(), testing::Not(IsEmpty()));
     EXPECT_FALSE(Save().saveSetting.openSound);
+}
+
+TEST_F(MainScreen, TheMoneyCounterBurstsIntoCoinsWithoutFiringTheShip) {
+    Start();
+    Wait(2);
+    Tap("#money");
+    EXPECT_EQ(Shots(), 0u);
+    Wait(0.1);
+    EXPECT_GT(FlyingCoins(), 0u);
+    Wait(1);
+    EXPECT_EQ(FlyingCoins(), 0u) << "every coin has reached the counter";
+    Game().Tap(Vec2{360, 600});
+    EXPECT_EQ(Shots(), 1u) << "the map still takes its own taps";
+
+    Tap("#open.menu");
+    Tap("#buttonEffect");
+    Tap("#close");
+    Tap("#money");
+    Wait(0.1);
+    EXPECT_EQ(FlyingCoins(), 0u);
 }
 
 TEST_F(MainScreen, OnlyLinksWithAnAddressAreOffered) {

@@ -77,10 +77,12 @@ TEST_F(Missions, ADayOfMissionsIsDrawnPlayedClaimedAndExpires) {
 
     Finish();
     EXPECT_TRUE(Sees("今日任务:3/3"));
+    EXPECT_TRUE(CanTap("#buttonAD"));
     Claim("领取奖励", "直接领取");
     EXPECT_EQ(EssenceFromMissions(), kMissionEssence);
     EXPECT_TRUE(Sees("领取奖励后将不能刷新任务"));
     EXPECT_FALSE(CanTap("#buttonRefresh"));
+    EXPECT_FALSE(CanTap("#buttonAD")) << "refreshes bought now could not be used";
     Claim("领取奖励", "三倍领取");
     EXPECT_EQ(EssenceFromMissions(), 4 * kMissionEssence);
     EXPECT_EQ(GameState().FindRoleCollection(card)->Chips(), 4);

@@ -243,6 +243,9 @@ TEST_F(PackageJourney, AutoLockCoversTheChosenTierAndAbove) {
     OpenWith({kTierFour, kTierFive});
     Tap("选项");
     EXPECT_FALSE(CanTap("#toggleTogether"));
+    Tap("#toggleLockEquiptQ");
+    EXPECT_TRUE(Save().package.isLockEquiptQ);
+    EXPECT_FALSE(Sees("需同时开启")) << "the cyan switch is kept, and locks nothing of its own";
     Tap("#toggleLockEquiptV");
     Tap("#dropdown");
     Tap("彩色装备 V阶");

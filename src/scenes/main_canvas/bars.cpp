@@ -83,9 +83,12 @@ Node TabBar(MainCanvasControl& canvas) {
 Node RunnerLayer(MainCanvasControl& canvas, Node topBar) {
     const Node root;
     auto& layer = root.Attach<LayerAnimatorMoneyScore>();
-    layer.targetMoney = topBar->Find("money");
+    Object& money = *topBar->Find("money");
+    layer.targetMoney = money;
     layer.targetScore = topBar->Find("essence");
     layer.perfabRunner = Runner;
+    // The layer's trigger area is the money counter, which the map and the buttons do not need.
+    money.Add<TouchArea>().onTap.Add(Bound(layer, &LayerAnimatorMoneyScore::OnEventTriggerClick));
     return root.BIND(canvas.layerAnimatorMoneyScore);
 }
 

@@ -62,8 +62,8 @@ public:
     const std::vector<std::string>& OwnNames() const { return ownRoleAchievements; }
     /// Claimed steps.
     int CountsOwnAchievement() const { return static_cast<int>(ownRoleAchievements.size()); }
-    /// Groups.
-    int CountsAchievement() const { return static_cast<int>(listRoleAchievements.size()); }
+    /// Steps of all groups, so that the claimed ones reach it once every step is claimed.
+    int CountsAchievement() const { return static_cast<int>(mapRoleAchievements.size()); }
 
 private:
     std::map<std::string, RoleAchievementItemPtr> mapRoleAchievements;

@@ -20,6 +20,11 @@ void LayerAnimatorMoneyScore::AddScore(Vec2 pos, int count) {
     StartRoutine(Launch(pos, count, targetScore, PerfabRunner::kScore));
 }
 
+void LayerAnimatorMoneyScore::OnEventTriggerClick(Vec2 point) {
+    constexpr int kTouchCoins = 20;
+    AddMoney(point, kTouchCoins);
+}
+
 Routine LayerAnimatorMoneyScore::Launch(Vec2 pos, int count, Ref<Object> target, int code) {
     constexpr float kSpeed = 20 * kCanvasPerWorldUnit;
     for (int i = 0; i < count; ++i) {

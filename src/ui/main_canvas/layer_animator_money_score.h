@@ -11,6 +11,8 @@ class LayerAnimatorMoneyScore final : public Component {
 public:
     void AddMoney(Vec2 pos, int count);
     void AddScore(Vec2 pos, int count);
+    /// A touch on the layer's own area: a burst of coins from the finger, which pays nothing.
+    void OnEventTriggerClick(Vec2 point);
 
     Ref<Object> targetMoney, targetScore;
     Template<PerfabRunner> perfabRunner;

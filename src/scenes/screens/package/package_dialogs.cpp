@@ -96,7 +96,7 @@ Node PackageOptionsDialog() {
                               Explained("自动锁定彩妆", "掉落的装备达到所选等级时自动锁定")
                                   .BIND(options.toggleLockEquiptV)
                                   .OnToggle(options, &PackageOptions::OnEventTogetherAutoLockBest),
-                              Explained("自动锁定青色", "需同时开启上一项，并把等级选为青色装备")
+                              CheckBox("自动锁定青色")
                                   .BIND(options.toggleLockEquiptQ)
                                   .OnToggle(options, &PackageOptions::OnEventTogetherAutoLockBestQ),
                               LockThreshold(options));

@@ -71,8 +71,7 @@ void LayerMissionControl::ShowRefreshState() {
     const bool hasClock = MainCanvasControl::isNetworkTime();
     const DateTime now = MainCanvasControl::NowTime();
     button->SetInteractable(hasClock && CanRefreshMissions(now));
-    buttonAD->SetInteractable(hasClock && !AreMissionsExpired(now) && !Missions().isAward &&
-                              HasMissionVideosLeft());
+    buttonAD->SetInteractable(hasClock && CanBuyMissionRefreshes(now));
     textCircleMission->SetText(DescribeRefreshes());
 
     const std::int64_t price = ConfigDescription::configCollection().configMission.moneyLock;

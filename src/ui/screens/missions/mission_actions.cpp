@@ -30,6 +30,9 @@ void Redraw(DateTime now, std::optional<std::size_t> locked) {
     if (kept && !list.empty()) list[std::min(*locked, list.size() - 1)] = kept;
 }
 
+/// A list takes no more refreshes on its own day once its day award or a mission's award was taken.
+bool IsListClosed() { return Missions().isAward || Missions().countReward() > 0; }
+
 bool Pay(const ConfigMissionAward& award, int n) {
     GlobalRole& state = GameState();
     const std::int64_t amount = std::int64_t{n} * award.int_value;
@@ -58,8 +61,7 @@ std::int64_t MissionRefreshAllowance() {
 
 bool CanRefreshMissions(DateTime now) {
     if (AreMissionsExpired(now)) return true;
-    const SaveMission& missions = Missions();
-    return !missions.isAward && missions.countReward() == 0 && missions.count < MissionRefreshAllowance();
+    return !IsListClosed() && Missions().count < MissionRefreshAllowance();
 }
 
 MissionRefresh RefreshMissions(DateTime now, std::optional<std::size_t> locked) {
@@ -74,6 +76,10 @@ MissionRefresh RefreshMissions(DateTime now, std::optional<std::size_t> locked) 
 }
 
 bool HasMissionVideosLeft() { return Missions().countAD < Rules().maxAD; }
+
+bool CanBuyMissionRefreshes(DateTime now) {
+    return !AreMissionsExpired(now) && !IsListClosed() && HasMissionVideosLeft();
+}
 
 void CountMissionVideo() {
     if (HasMissionVideosLeft()) ++Missions().countAD;

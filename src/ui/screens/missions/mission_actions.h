@@ -25,6 +25,8 @@ enum class MissionRefresh { kDone, kNotAllowed, kEssenceShort };
 MissionRefresh RefreshMissions(DateTime now, std::optional<std::size_t> locked = {});
 
 bool HasMissionVideosLeft();
+/// Whether a video would buy refreshes that the list can still use: today's list, refreshing still open.
+bool CanBuyMissionRefreshes(DateTime now);
 /// Counts one video watched for more refreshes.
 void CountMissionVideo();
 
