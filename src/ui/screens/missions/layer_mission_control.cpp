@@ -93,7 +93,10 @@ void LayerMissionControl::OnClick(int code) {
         case kClaimDay:
             if (CanClaimDayAward()) Offer(Missions().MissionToString(), ClaimDayAward);
             break;
-        case kVideo: MainCanvasControl::PlayAD(CountMissionVideo); break;
+        case kVideo:
+            if (MainCanvasControl::isNetworkTime() && CanBuyMissionRefreshes(MainCanvasControl::NowTime()))
+                MainCanvasControl::PlayAD(CountMissionVideo);
+            break;
     }
 }
 
