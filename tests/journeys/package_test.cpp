@@ -3,6 +3,8 @@
 #include "journeys/team_journey.h"
 #include "ui/screens/package/equipment_show_control.h"
 #include "ui/screens/package/item_actions.h"
+#include "ui/screens/package/layer_package_control.h"
+#include "ui/widgets/perfab_package_item.h"
 
 namespace myriad {
 namespace {
@@ -56,6 +58,14 @@ protected:
     EquipmentShowControl& Card(const char* side) {
         return *Game().GetApp().GetEngine().scenes.Root().Find(side)->Get<EquipmentShowControl>();
     }
+    /// Whether the cell of the grid carries the arrow of an item better than the captain's.
+    bool IsMarkedBetter(int index) {
+        const Object& screen =
+            Game().GetApp().GetEngine().scenes.Root().FindBelow<LayerPackageControl>()->Owner();
+        return screen.Find(Format("listPackageItem[{0}]", index))
+            ->Get<PerfabPackageItem>()
+            ->gameObjectGood->IsShown();
+    }
 };
 
 TEST_F(PackageJourney, EquippingSwapsWithTheWornItemAndSurvivesARestart) {
@@ -76,6 +86,28 @@ TEST_F(PackageJourney, EquippingSwapsWithTheWornItemAndSurvivesARestart) {
     RestartAt("2026-03-20T12:00:05");
     EXPECT_EQ(Worn(0), kAxe);
     EXPECT_THAT(Package(), ElementsAre(kUniform, kSword));
+}
+
+TEST_F(PackageJourney, TheMarksOfABetterItemWeighWhatItsLinesShow) {
+    OpenWith({kAxe, kAxe});
+    Item(0)->saveGameTool->saveGameAttribute.int_value = 1600;
+    Item(1)->saveGameTool->saveGameAttribute.int_value = 2000;
+    SetEssence(200);
+    TapCell(0);
+    Tap("一键满级");
+    Tap("#buttonUpgrade");
+    Tap("装备");
+
+    // The spare has the higher roll, but the worn axe has ten upgrades.
+    EXPECT_FALSE(IsMarkedBetter(0));
+    TapCell(0);
+    EXPECT_EQ(Card("leftEquipt").textAttribute->GetText(), "力量:+26%");
+    EXPECT_EQ(Card("rightEquipt").textAttribute->GetText(), "力量:+20%<sprite=3>");
+
+    Tap("#buttonUpgrade");
+    EXPECT_EQ(Card("rightEquipt").textAttribute->GetText(), "力量:+30%<sprite=2>");
+    Tap("#close");
+    EXPECT_TRUE(IsMarkedBetter(0));
 }
 
 TEST_F(PackageJourney, TakingOffNeedsAFreePlace) {

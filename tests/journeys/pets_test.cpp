@@ -1,8 +1,10 @@
+#include "engine/ui/scroll_view.h"
 #include "journeys/journey.h"
 #include "minigames/cultivation/egg_actions.h"
 #include "minigames/cultivation/perfab_baby_pet_control.h"
 #include "minigames/cultivation/pet_actions.h"
 #include "minigames/cultivation/pet_records.h"
+#include "minigames/cultivation/pet_sheet.h"
 
 namespace myriad {
 namespace {
@@ -224,6 +226,42 @@ TEST_F(Pets, UpgradesOpenEntriesAndBigRowsCostThreeFragmentsEach) {
     EXPECT_EQ(Garden().chipS, 100);
     EXPECT_EQ(TextOf("textUpgrade"), "最高等级");
     EXPECT_EQ(Save().saveAchievement.countMaxLevelPets, 1);
+}
+
+TEST_F(Pets, AGrownPetShowsEveryEntryItHasGained) {
+    std::vector<SaveEntryPet> entries(5, Open(kPower));
+    entries.push_back(Open(kLife, 1));
+    entries.push_back(Open(kLife, 2));
+    Own({{.name = kTree, .level = 30, .listEntrys = entries}, {.name = kStone, .listEntrys = {Open(kLife)}}});
+    StartIn("#open.grow");
+    Do({"#head[0]"});
+    const std::string last = Pet(0).listEntrys[6].FormatDescribe();
+    EXPECT_EQ(TextOf("textEntry[5]"), Pet(0).listEntrys[5].FormatDescribe());
+    EXPECT_EQ(TextOf("textEntry[6]"), last);
+
+    // Five lines show at once, and the list scrolls to the rest.
+    const auto box = [&](std::string_view line) {
+        return Game().GetApp().GetEngine().scenes.Root().Find(line)->GetBox()->ScreenArea();
+    };
+    const Rect view = Game()
+                          .GetApp()
+                          .GetEngine()
+                          .scenes.Root()
+                          .FindBelow<PetSheet>()
+                          ->Owner()
+                          .FindBelow<ScrollView>()
+                          ->GetBox()
+                          .ScreenArea();
+    const auto isInView = [&](std::string_view line) { return view.Contains(box(line).Centre()); };
+    EXPECT_TRUE(isInView("textEntry[4]"));
+    EXPECT_FALSE(isInView("textEntry[5]"));
+    Game().Drag(box("textEntry[2]").Centre(), box("textEntry[0]").Centre());
+    Wait(1);
+    EXPECT_TRUE(isInView("textEntry[6]"));
+
+    Do({"#head[1]"});
+    EXPECT_EQ(TextOf("textEntry[4]"), "20级词条");
+    EXPECT_FALSE(Sees(last));
 }
 
 TEST_F(Pets, PetsInBattleStrengthenTheTeamAndShowAtHome) {

@@ -83,16 +83,52 @@ TEST_F(Equipment, ComparisonsMarkTheBetterItemAndEntry) {
     const RoleItemPtr sword = state->CreateRoleItem("sword");
     const RoleItemPtr stronger = state->CreateRoleItem("sword");
     const RoleItemPtr coat = state->CreateRoleItem("coat");
-    SaveGameAttribute& entry = stronger->saveGameTool->saveGameAttribute;
-    EXPECT_EQ(entry.CompareString(&sword->saveGameTool->saveGameAttribute), "");
-    ++entry.int_value;
+    EXPECT_EQ(stronger->CompareStringBase(sword.get()), "");
+    ++stronger->saveGameTool->saveGameAttribute.int_value;
     EXPECT_EQ(stronger->Compare(*sword), 1);
     EXPECT_EQ(stronger->Compare(*state->CreateRoleItem("star")), 0);
     EXPECT_EQ(stronger->Compare(*coat), -1);
-    EXPECT_EQ(sword->saveGameTool->saveGameAttribute.CompareString(&entry), "<sprite=3>");
-    EXPECT_EQ(entry.CompareString(&coat->saveGameTool->saveGameAttribute), "<sprite=4>");
-    EXPECT_EQ(entry.CompareString(nullptr), "<sprite=2>");
-    EXPECT_EQ(SaveGameAttributeExtends().CompareString(nullptr), "<sprite=4>");
+    EXPECT_EQ(sword->CompareStringBase(stronger.get()), "<sprite=3>");
+    EXPECT_EQ(stronger->CompareStringBase(coat.get()), "<sprite=4>");
+    EXPECT_EQ(stronger->CompareStringBase(nullptr), "<sprite=2>");
+    EXPECT_EQ(SaveGameAttributeExtends().CompareString(nullptr, 0, 0), "<sprite=4>");
+}
+
+TEST_F(Equipment, MarksWeighTheValuesThatTheLinesShowAfterUpgrades) {
+    tables->packageConfig.configTools.treesAttribute[2].upgrade_level = 100;
+    const auto make = [&](const char* name, int roll, int level) {
+        const RoleItemPtr item = state->CreateRoleItem(name);
+        item->saveGameTool->saveGameAttribute.int_value = roll;
+        UpgradeTo(*item, level);
+        return item;
+    };
+    // The spare has the higher roll; the worn item's upgrades make its line show more.
+    const std::tuple<const char*, int, int, const char*, const char*> cases[] = {
+        {"coat", 1000, 3, "体质:+13%", "体质:+12%"},
+        {"star5", 5, 1, "力量:+300(50)", "力量:+60(60)"},
+    };
+    for (const auto& [name, wornRoll, wornLevel, wornLine, spareLine] : cases) {
+        const RoleItemPtr worn = make(name, wornRoll, wornLevel);
+        const RoleItemPtr spare = make(name, wornRoll * 6 / 5, 0);
+        EXPECT_EQ(worn->FormatDescribeBase(), wornLine);
+        EXPECT_EQ(spare->FormatDescribeBase(), spareLine);
+        EXPECT_EQ(spare->CompareStringBase(worn.get()), "<sprite=3>") << name;
+        EXPECT_EQ(spare->Compare(*worn), 0) << name;
+
+        UpgradeTo(*spare, wornLevel);
+        EXPECT_EQ(spare->CompareStringBase(worn.get()), "<sprite=2>") << name;
+        EXPECT_EQ(spare->Compare(*worn), 1) << name;
+    }
+
+    const RoleItemPtr worn = make("sword", 5, 10);
+    const RoleItemPtr spare = make("sword", 5, 5);
+    worn->saveGameTool->listSaveGameAttribute[0].int_value = 500;
+    spare->saveGameTool->listSaveGameAttribute[0].int_value = 600;
+    EXPECT_EQ(worn->FormatDescribeExtends(0), "暴击几率+15%");
+    EXPECT_EQ(spare->FormatDescribeExtends(0), "暴击几率+11%");
+    EXPECT_EQ(spare->CompareStringExtends(0, *worn), "<sprite=3>");
+    EXPECT_EQ(worn->CompareStringExtends(0, *spare), "<sprite=2>");
+    EXPECT_EQ(worn->CompareStringExtends(1, *spare), "<sprite=4>");
 }
 
 TEST_F(Equipment, TheAutomaticLockRunsThroughQualitiesAndThenTiers) {

@@ -1,5 +1,7 @@
 #include "minigames/cultivation/pet_sheet.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -10,9 +12,13 @@
 namespace myriad {
 namespace {
 
-constexpr std::string_view kEntryLabels[kPetEntries]{"初始词条", "5级词条", "10级词条", "15级词条",
-                                                     "20级词条"};
 constexpr float kClosedEntryOpacity = 0.5f;
+
+/// What the line of an entry that is not open yet says: the level that opens it.
+std::string EntryLabel(std::size_t index) {
+    if (index == 0) return "初始词条";
+    return Format("{0}级词条", index * SaveCultivationPet::kLevelsPerEntry);
+}
 
 std::string DescribeBonus(std::string_view word, std::int64_t rate) {
     return Format("{0}:+{1}%", word, rate / 100);
@@ -53,15 +59,29 @@ void PetSheet::Show(const SaveCultivationPet* pet, const SaveCultivationPet* foo
 
 void PetSheet::ShowEntries(const SaveCultivationPet* pet, const SaveCultivationPet* food) {
     const auto raised = pet && food ? EntriesRaisedBy(*pet, *food) : std::bitset<kPetEntries>();
-    for (std::size_t i = 0; i < kPetEntries; ++i) {
+    const std::size_t lines = std::max(kPetEntries, pet ? pet->listEntrys.size() : 0);
+    for (std::size_t i = 0; i < std::max(lines, listEntry.size()); ++i) {
+        PetEntryRow& line = Line(i);
+        line.Owner().SetShown(i < lines);
+        if (i >= lines) continue;
         const bool isOpen = pet != nullptr && i < pet->listEntrys.size() && pet->listEntrys[i].isOpen;
-        std::string text = isOpen ? pet->listEntrys[i].FormatDescribe() : std::string(kEntryLabels[i]);
-        if (raised[i]) text += "<sprite=2>";
-        textEntry[i]->SetText(text);
-        iconEntry[i]->SetSprite(isOpen ? "icons/star" : "icons/lock");
-        textEntry[i]->Owner().tint = iconEntry[i]->Owner().tint =
+        std::string text = isOpen ? pet->listEntrys[i].FormatDescribe() : EntryLabel(i);
+        if (i < kPetEntries && raised[i]) text += "<sprite=2>";
+        line.textEntry->SetText(text);
+        line.iconEntry->SetSprite(isOpen ? "icons/star" : "icons/lock");
+        line.textEntry->Owner().tint = line.iconEntry->Owner().tint =
             Color().WithAlpha(isOpen ? 1 : kClosedEntryOpacity);
     }
+}
+
+PetEntryRow& PetSheet::Line(std::size_t index) {
+    while (listEntry.size() <= index) {
+        PetEntryRow& line = perfabEntry.Create(*contentEntries);
+        line.textEntry->Owner().name = Format("textEntry[{0}]", listEntry.size());
+        line.stripe->SetShown(listEntry.size() % 2 == 0);
+        listEntry.emplace_back(line);
+    }
+    return *listEntry[index];
 }
 
 void PetSheet::Celebrate() {

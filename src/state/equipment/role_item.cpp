@@ -55,11 +55,11 @@ int RoleItem::CompareTo(const RoleItem& other) const {
 }
 
 int RoleItem::Compare(const RoleItem& other) const {
-    const SaveGameAttribute& own = saveGameTool->saveGameAttribute;
-    const SaveGameAttribute& theirs = other.saveGameTool->saveGameAttribute;
-    if (own.toolsAttribute != theirs.toolsAttribute) return -1;
-    const bool isBetter =
-        quality() != other.quality() ? quality() > other.quality() : own.bigValue() > theirs.bigValue();
+    if (saveGameTool->saveGameAttribute.toolsAttribute !=
+        other.saveGameTool->saveGameAttribute.toolsAttribute)
+        return -1;
+    const bool isBetter = quality() != other.quality() ? quality() > other.quality()
+                                                       : ShownValueBase() > other.ShownValueBase();
     return isBetter ? 1 : 0;
 }
 

@@ -50,7 +50,8 @@ public:
 
     /// Package order; negative when this item comes first.
     int CompareTo(const RoleItem& other) const;
-    /// 1 when this item is the better one, 0 when it is not, -1 when their base entries differ in kind.
+    /// 1 when this item is the better one, 0 when it is not, -1 when their base entries differ in kind. Of
+    /// two items of one quality, the better is the one whose base line shows the greater value.
     int Compare(const RoleItem& other) const;
     /// 0 when `other` can be merged into this item, else -1.
     int CompareLevel(const RoleItem& other) const;
@@ -81,12 +82,22 @@ public:
     std::string FormatDescribeBase() const;
     std::string FormatDescribe(const SaveGameAttribute& entry) const;
     std::string FormatDescribeExtends(int idx) const;
+    /// The values that the lines of the base entry and of an extra entry show; 0 for an entry that the item
+    /// lacks.
+    BigInteger ShownValueBase() const;
+    BigInteger ShownValueExtends(int idx) const;
+    /// The marks of the compare panel: how each line of this item fares against the same line of `other`,
+    /// which may be null for the base line.
+    std::string CompareStringBase(const RoleItem* other) const;
+    std::string CompareStringExtends(int idx, const RoleItem& other) const;
 
 private:
     const ConfigQualityItem* QualityRow() const;
     /// The kind of the extra entry at `index`: the next one drawn in advance, else a fresh draw. May be null.
     const ConfigToolItemEntry* TakeEntryKind(int index);
-    std::string Describe(const SaveGameAttribute& entry, const std::string& extension) const;
+    BigInteger ShownValue(const SaveGameAttribute& entry) const;
+    std::string Describe(const SaveGameAttribute& entry, const BigInteger& shown,
+                         const std::string& extension) const;
 
     bool isCheckExist = true;
 };

@@ -34,16 +34,37 @@ BigInteger RoleItem::ValueForLevelBase(const SaveGameAttribute& entry) const {
     return entry.bigValue() * (Level() + 1) * BigInteger::Pow(kMergeFactor, std::max(Upgrade(), 0));
 }
 
-std::string RoleItem::Describe(const SaveGameAttribute& entry, const std::string& extension) const {
-    if (entry.toolsAttribute == emToolsAttribute::TC_attack_power_add) return DescribeStack(entry);
-    if (saveGameTool->level <= 0) return entry.FormatDescribe(entry.bigValue());
-    if (IsFlatEntry(entry.toolsAttribute)) return entry.FormatDescribe(ValueForLevelBase(entry));
-    return DescribeEntry(entry.toolsAttribute, 0, PercentForLevelBase(entry).ToInt(),
-                         entry.ValueIntExtends(0), entry.ValueIntExtends(1), entry.ValueFloatExtends(0),
-                         extension);
+BigInteger RoleItem::ShownValue(const SaveGameAttribute& entry) const {
+    // A stacking entry's line leads with what it has stacked so far, but that is the wearer's: its own
+    // value is the most that it can stack.
+    if (entry.toolsAttribute == emToolsAttribute::TC_attack_power_add) return entry.int_value;
+    if (saveGameTool->level <= 0)
+        return IsFlatEntry(entry.toolsAttribute) ? entry.bigValue() : entry.int_value;
+    return IsFlatEntry(entry.toolsAttribute) ? ValueForLevelBase(entry) : PercentForLevelBase(entry);
 }
 
-std::string RoleItem::FormatDescribe(const SaveGameAttribute& entry) const { return Describe(entry, ""); }
+BigInteger RoleItem::ShownValueBase() const { return ShownValue(saveGameTool->saveGameAttribute); }
+
+BigInteger RoleItem::ShownValueExtends(int idx) const {
+    const SaveGameAttributeExtends* entry = saveGameTool->IndexAttributeExtends(idx);
+    if (!entry) return 0;
+    // Before the first upgrade a flat extra entry shows no value of its own.
+    if (saveGameTool->level <= 0 && IsFlatEntry(entry->toolsAttribute)) return 0;
+    return ShownValue(*entry);
+}
+
+std::string RoleItem::Describe(const SaveGameAttribute& entry, const BigInteger& shown,
+                               const std::string& extension) const {
+    if (entry.toolsAttribute == emToolsAttribute::TC_attack_power_add) return DescribeStack(entry);
+    if (IsFlatEntry(entry.toolsAttribute)) return entry.FormatDescribe(shown);
+    return DescribeEntry(entry.toolsAttribute, 0, shown.ToInt(), entry.ValueIntExtends(0),
+                         entry.ValueIntExtends(1), entry.ValueFloatExtends(0),
+                         saveGameTool->level > 0 ? extension : "");
+}
+
+std::string RoleItem::FormatDescribe(const SaveGameAttribute& entry) const {
+    return Describe(entry, ShownValue(entry), "");
+}
 
 std::string RoleItem::FormatDescribeBase() const {
     const SaveGameAttribute& entry = saveGameTool->saveGameAttribute;
@@ -55,10 +76,21 @@ std::string RoleItem::FormatDescribeExtends(int idx) const {
     const SaveGameAttributeExtends* entry = saveGameTool->IndexAttributeExtends(idx);
     if (!entry) return "词条范围越界";
     const std::string rareMark = entry->QualityEntry() > 0 ? "<sprite=5>" : "";
-    if (saveGameTool->level <= 0 && IsFlatEntry(entry->toolsAttribute))
-        return rareMark + entry->FormatDescribe();
     const ConfigToolItemEntry* kind = entry->GetAttribute();
-    return rareMark + Describe(*entry, kind ? kind->string_add_head : "");
+    return rareMark + Describe(*entry, ShownValueExtends(idx), kind ? kind->string_add_head : "");
+}
+
+std::string RoleItem::CompareStringBase(const RoleItem* other) const {
+    const SaveGameAttribute* theirs = other ? &other->saveGameTool->saveGameAttribute : nullptr;
+    return saveGameTool->saveGameAttribute.CompareString(theirs, ShownValueBase(),
+                                                         other ? other->ShownValueBase() : 0);
+}
+
+std::string RoleItem::CompareStringExtends(int idx, const RoleItem& other) const {
+    const SaveGameAttributeExtends* entry = saveGameTool->IndexAttributeExtends(idx);
+    if (!entry) return "";
+    return entry->CompareString(other.saveGameTool->IndexAttributeExtends(idx), ShownValueExtends(idx),
+                                other.ShownValueExtends(idx));
 }
 
 }  // namespace myriad

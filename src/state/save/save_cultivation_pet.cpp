@@ -10,7 +10,6 @@ namespace myriad {
 namespace {
 
 constexpr int kFirstEntries = 5;
-constexpr int kLevelsPerEntry = 5;
 
 const ConfigGameCultivationConfig& PetTable() {
     return ConfigDescription::configGameExplore().GameCultivationConfig;

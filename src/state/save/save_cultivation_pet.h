@@ -29,6 +29,9 @@ struct SaveEntryPet {
 };
 
 struct SaveCultivationPet {
+    /// Every this many levels an entry opens, or is added.
+    static constexpr int kLevelsPerEntry = 5;
+
     std::string name;  ///< Of its kind.
     int level = 0;
     std::int64_t exp = 0;

@@ -33,11 +33,11 @@ void SaveGameAttribute::AttributeValue(const ConfigToolItemEntry& kind) {
     int_value = kind.AttributeValue();
 }
 
-std::string SaveGameAttribute::CompareString(const SaveGameAttribute* other) const {
+std::string SaveGameAttribute::CompareString(const SaveGameAttribute* other, const BigInteger& shown,
+                                             const BigInteger& otherShown) const {
     if (!other) return kBetter;
     if (other->toolsAttribute != toolsAttribute) return kDifferent;
-    return IsFlatEntry(toolsAttribute) ? Marker(bigValue(), other->bigValue())
-                                       : Marker(int_value, other->int_value);
+    return Marker(shown, otherShown);
 }
 
 const ConfigToolItemEntry* SaveGameAttribute::GetAttribute() const {
@@ -93,9 +93,10 @@ float SaveGameAttributeExtends::ValueFloatExtends(std::size_t idx) const {
     return ElementOrZero(list_float_value, idx);
 }
 
-std::string SaveGameAttributeExtends::CompareString(const SaveGameAttribute* other) const {
+std::string SaveGameAttributeExtends::CompareString(const SaveGameAttribute* other, const BigInteger& shown,
+                                                    const BigInteger& otherShown) const {
     if (!other || other->toolsAttribute != toolsAttribute) return kDifferent;
-    return Marker(int_value, other->int_value);
+    return Marker(shown, otherShown);
 }
 
 }  // namespace myriad

@@ -31,8 +31,10 @@ struct SaveGameAttribute {
     /// The kind's additional values; 0 where there is none.
     virtual int ValueIntExtends(std::size_t /*idx*/) const { return 0; }
     virtual float ValueFloatExtends(std::size_t /*idx*/) const { return 0; }
-    /// The inline marker that says how this entry fares against `other`, which may be null.
-    virtual std::string CompareString(const SaveGameAttribute* other) const;
+    /// The inline marker that says how this entry fares against `other`, which may be null. The two values
+    /// are those that the entries' lines show, which may include their items' levels.
+    virtual std::string CompareString(const SaveGameAttribute* other, const BigInteger& shown,
+                                      const BigInteger& otherShown) const;
 
     /// Null when the key has left the catalogue; the four values below are then 0.
     const ConfigToolItemEntry* GetAttribute() const;
@@ -66,7 +68,8 @@ struct SaveGameAttributeExtends final : SaveGameAttribute {
     void AttributeValue(const ConfigToolItemEntry& kind) override;
     int ValueIntExtends(std::size_t idx) const override;
     float ValueFloatExtends(std::size_t idx) const override;
-    std::string CompareString(const SaveGameAttribute* other) const override;
+    std::string CompareString(const SaveGameAttribute* other, const BigInteger& shown,
+                              const BigInteger& otherShown) const override;
 };
 
 }  // namespace myriad

@@ -1,6 +1,7 @@
 #include "battle/home_land.h"
 #include "battle/map/perfab_home_map.h"
 #include "engine/core/random.h"
+#include "foundation/text/format.h"
 #include "foundation/vt_utils.h"
 #include "journeys/look/screen_tour.h"
 #include "minigames/explore/board/explore_event_panel.h"
@@ -26,6 +27,14 @@ void LengthenFirstRole(GlobalRole& state) {
         state.Adopt(state.Snapshot());
         if (state.listRoleData.front()->role_power_total.DigitCount() <= kLongestDigits) level += step;
     }
+}
+
+/// The head of the first pet whose entries are more than the sheet shows at once, or else of the first.
+std::string GrownPetHead() {
+    const std::vector<PetPtr>& pets = GameState().saveGameCultivation().listCultivationPet;
+    const auto grown =
+        std::ranges::find_if(pets, [](const PetPtr& pet) { return pet->listEntrys.size() > 5; });
+    return Format("#head[{0}]", grown == pets.end() ? 0 : grown - pets.begin());
 }
 
 /// Money and the team lie beyond the last unit; essence, points and the first role have the longest texts.
@@ -263,7 +272,7 @@ protected:
         Open("#open.grow", "grow_room");
         ReadHelp("grow_room");
         if (IsLate()) {
-            Open("#head[0]", "pet");
+            Open(GrownPetHead(), "pet");
             Decline("#btnDelete", "release");
             Open("#btnAnnex", "annex");
             Tap("返回");

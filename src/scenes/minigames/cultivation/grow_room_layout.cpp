@@ -18,6 +18,8 @@ namespace {
 using Room = LayerGrowRoom;
 using Head = PerfabGrowHeadControl;
 
+constexpr float kEntryLineHeight = 36;
+
 Node Does(Node button, Room& room, Room::Code code) { return button.OnTap(room, &Room::OnClick, code); }
 
 /// A coloured frame with a word across the head.
@@ -65,6 +67,15 @@ Node Bonus(std::string_view icon, Node value) {
     return Row({.gap = 8}, Icon(icon, 30), value.Grow()).Height(36);
 }
 
+Node EntryLine() {
+    const Node root = Stack().Height(kEntryLineHeight);
+    auto& line = root.Attach<PetEntryRow>();
+    const Node stripe = Patch(palette::kEdge.WithAlpha(0.16f), Stack()).Pin().BIND(line.stripe);
+    const Node text = Row({.gap = 10, .padding = {12, 2}}, Icon({}, 26).BIND(line.iconEntry),
+                          Value().Grow().BIND(line.textEntry));
+    return root.Add(stripe, text);
+}
+
 Node Sheet(Room& room) {
     const Node root = Column({.gap = 10});
     auto& sheet = root.Attach<PetSheet>();
@@ -75,12 +86,10 @@ Node Sheet(Room& room) {
                               Bonus("icons/life", Value().BIND(sheet.textEntryHP)),
                               Bonus("icons/money", Value().BIND(sheet.textMoneyPetsAdd)),
                               Bonus("icons/devour", Value().BIND(sheet.textAnnex)));
-    const Node entries = Column({});
-    for (std::size_t i = 0; i < kPetEntries; ++i) {
-        const Node icon = Icon({}, 26).BIND(sheet.iconEntry);
-        const Node row = Row({.gap = 10}, icon, Value().Grow().BIND(sheet.textEntry));
-        entries.Add(Patch(palette::kEdge.WithAlpha(i % 2 == 0 ? 0.16f : 0), row).Height(36));
-    }
+    sheet.perfabEntry = EntryLine;
+    // Five lines show at once; those of a pet that has grown more entries scroll.
+    const Node entries =
+        Scroll(Column({}).BIND(sheet.contentEntries)).MaxHeight(kPetEntries * kEntryLineHeight);
     return root.Add(Card(Row({.gap = 18}, Portrait(sheet), facts.Grow())).Padding({14, 12, 22, 14}),
                     Well(entries).Padding(8));
 }

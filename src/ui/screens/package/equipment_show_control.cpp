@@ -18,9 +18,7 @@ std::string GreenIf(bool isActive, const std::string& text) {
 }
 
 std::string EntryMark(const RoleItem& item, const RoleItem* worn, int index) {
-    if (worn == nullptr) return "<sprite=2>";
-    return item.saveGameTool->listSaveGameAttribute[index].CompareString(
-        worn->saveGameTool->IndexAttributeExtends(index));
+    return worn == nullptr ? "<sprite=2>" : item.CompareStringExtends(index, *worn);
 }
 
 bool CaptainWearsSuit(const std::string& suit, int kind) {
@@ -83,9 +81,8 @@ bool EquipmentShowControl::IsFullUpgrade() const { return toggleFullUpgrade->IsO
 void EquipmentShowControl::ShowEntries() {
     const SaveGameTool& tool = *roleItem->saveGameTool;
     const RoleItemPtr worn = CaptainsCounterpart(*roleItem);
-    const SaveGameAttribute* wornBase = worn ? &worn->saveGameTool->saveGameAttribute : nullptr;
     textAttribute->SetText(roleItem->FormatDescribeBase() +
-                           (isLeft ? "" : tool.saveGameAttribute.CompareString(wornBase)));
+                           (isLeft ? "" : roleItem->CompareStringBase(worn.get())));
 
     for (int i = 0; i < std::ssize(textNormal); ++i) {
         const bool isGained = i < std::ssize(tool.listSaveGameAttribute);
