@@ -91,11 +91,15 @@ void RoleData::CalculateOnce() {
     const GlobalRole& state = GameState();
     const BonusTable& bonus = state.bonus;
     const bool isRobot = configRoleBase->avatar == RoleBodyAvatar::RBA_robot;
+    // The critical values drawn for the role when it joined are its own; a save without them gives no chance
+    // and plain critical damage.
     static_cast<RoleAttributes&>(*this) = {
         .role_power = powerLevels.ValueAt(PowerLevel()),
         .role_energy = energyLevels.ValueAt(EnergyLevel()),
-        .DoublePercent = bonus.nEvolutionRoleAttackDoublePercent,
-        .DoubleValue = SaturatingAdd(kRateOne, bonus.nEvolutionRoleAttackDoubleValue),
+        .DoublePercent =
+            SaturatingAdd(std::max(saveRoleBase->DoublePercent, 0), bonus.nEvolutionRoleAttackDoublePercent),
+        .DoubleValue = SaturatingAdd(std::max(saveRoleBase->DoubleValue, kRateOne),
+                                     bonus.nEvolutionRoleAttackDoubleValue),
         .work_DefensePercent = isRobot ? RobotDefence(bonus) : 0,
         .work_SkillTime = bonus.nEvolutionRoleAttackCDTime,
     };
