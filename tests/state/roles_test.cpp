@@ -55,6 +55,15 @@ TEST_F(Roles, TheGameWideBonusReachesFlatPowerOnlyWithAnOwnPercentage) {
     EXPECT_EQ(Hero().power, 150 + 30 + 75);
 }
 
+TEST_F(Roles, LifesOwnPercentageTakesTheBaseBeforeTheGameWideRaise) {
+    tables->evolutionConfig.configEvolution.treesRoles[0].kind = emEvolutionRoleClass::ERC_Energy_Percent;
+    state->CreateRoleEvolution("power")->AddLevelUp();
+    const RoleItemPtr sword = Wear("sword");
+    for (int i = 0; i < 2; ++i) AddEntry(sword, TC_add_energy_percent, 0, "stamina%");
+    EXPECT_EQ(Hero().role_energy, 1500);
+    EXPECT_EQ(Hero().energy, 1500 + 1000 * 2000 / 10000);
+}
+
 TEST_F(Roles, ARolesOwnCriticalValuesCountWithTheEvolutionBonus) {
     struct Case {
         int savedPercent, savedValue;
