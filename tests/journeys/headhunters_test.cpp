@@ -53,6 +53,27 @@ TEST_F(HeadhuntersJourney, AHireJoinsTheFightUntilTheTeamIsFull) {
     EXPECT_TRUE(OfferedCandidates().at(0)->isUsed);
 }
 
+TEST_F(HeadhuntersJourney, AHiredRoleFightsWithTheCriticalValuesOfItsCard) {
+    EditSave([](DataSave& save) {
+        save.saveNewRole = {.time = DateTime(2026, 3, 20, 8).ToTicks()};
+        save.saveNewRole.listNewRoles.push_back(std::make_shared<SaveNewRoleOne>(
+            SaveNewRoleOne{.kind = 2, .grow = 1, .DoublePercent = 500, .DoubleValue = 10900}));
+    });
+    Start();
+    Tap("#buttonHire");
+    EXPECT_TRUE(Sees("暴击几率:0.05\n暴击伤害:1.09"));
+    Tap("雇佣");
+    Tap("#close");
+    std::vector<Rect> cards;
+    for (const SeenControl& control : See().controls) {
+        if (control.name == "roleCard") cards.push_back(control.rect);
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    Game().Tap(cards[1].Min() + cards[1].Size() * 0.5f);
+    EXPECT_EQ(TextOf("textInfoData[4]"), "5.00");
+    EXPECT_EQ(TextOf("textInfoData[5]"), "109");
+}
+
 TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDayAndAskBeforeDroppingAMatch) {
     OpenWith(300);
     const auto first = OfferedCandidates();

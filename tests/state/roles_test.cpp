@@ -55,6 +55,40 @@ TEST_F(Roles, TheGameWideBonusReachesFlatPowerOnlyWithAnOwnPercentage) {
     EXPECT_EQ(Hero().power, 150 + 30 + 75);
 }
 
+TEST_F(Roles, LifesOwnPercentageTakesTheBaseBeforeTheGameWideRaise) {
+    tables->evolutionConfig.configEvolution.treesRoles[0].kind = emEvolutionRoleClass::ERC_Energy_Percent;
+    state->CreateRoleEvolution("power")->AddLevelUp();
+    const RoleItemPtr sword = Wear("sword");
+    for (int i = 0; i < 2; ++i) AddEntry(sword, TC_add_energy_percent, 0, "stamina%");
+    EXPECT_EQ(Hero().role_energy, 1500);
+    EXPECT_EQ(Hero().energy, 1500 + 1000 * 2000 / 10000);
+}
+
+TEST_F(Roles, ARolesOwnCriticalValuesCountWithTheEvolutionBonus) {
+    struct Case {
+        int savedPercent, savedValue;
+        int percent, value;
+    };
+    // The bonus node gives 9500 critical damage; chance stops at 8000.
+    const Case cases[] = {
+        {500, 10600, 500, 10600 + 9500},
+        {0, 0, 0, 10000 + 9500},  // a save without the values
+        {-300, 9000, 0, 10000 + 9500},
+        {9000, INT32_MAX, 8000, INT32_MAX},
+    };
+    tables->evolutionConfig.configEvolution.treesRoles[1].kind =
+        emEvolutionRoleClass::ERC_Attack_Double_value;
+    state->CreateRoleEvolution("crit")->AddLevelUp();
+    for (const Case& test : cases) {
+        SaveRoleBase& saved = *Hero().saveRoleBase;
+        saved.DoublePercent = test.savedPercent;
+        saved.DoubleValue = test.savedValue;
+        state->Calculate();
+        EXPECT_EQ(Hero().DoublePercent, test.percent) << test.savedPercent;
+        EXPECT_EQ(Hero().DoubleValue, test.value) << test.savedValue;
+    }
+}
+
 TEST_F(Roles, EachKindOfEntryFeedsItsAttribute) {
     struct Case {
         emToolsAttribute kind;

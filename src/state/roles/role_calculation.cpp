@@ -52,11 +52,20 @@ void ApplySets(RoleAttributes& role, const std::vector<RoleItemPtr>& items) {
     }
 }
 
+/// Which base the role's own rate multiplies: power's rate takes the base that the game-wide rate has raised,
+/// life's the base as the levels give it.
+enum class OwnRateOf { kRaisedBase, kLevelBase };
+
 /// Raises one attribute by the game-wide rate and the role's own, and returns its total. The game-wide rate
 /// reaches the flat additions only when the role has a rate of its own.
-BigInteger Total(BigInteger& base, BigInteger& added, const BigInteger& gameRate, const BigInteger& ownRate) {
+BigInteger Total(BigInteger& base, BigInteger& added, const BigInteger& gameRate, const BigInteger& ownRate,
+                 OwnRateOf of) {
+    const BigInteger levelBase = base;
     if (gameRate > 0) base += ApplyRate(base, gameRate);
-    if (ownRate > 0) added += ApplyRate(base, ownRate) + ApplyRate(added, gameRate);
+    if (ownRate > 0) {
+        added +=
+            ApplyRate(of == OwnRateOf::kRaisedBase ? base : levelBase, ownRate) + ApplyRate(added, gameRate);
+    }
     return base + added;
 }
 
@@ -65,10 +74,10 @@ BigInteger AtLeastOne(const BigInteger& value) { return std::max<BigInteger>(val
 void ApplyStrength(RoleData& role, const BonusTable& bonus) {
     role.role_power_total =
         Total(role.role_power, role.power_add, bonus.bigEvolutionPower + bonus.bigCollectionPower,
-              role.bigPowerPercent + role.bigPowerPercent_add);
+              role.bigPowerPercent + role.bigPowerPercent_add, OwnRateOf::kRaisedBase);
     role.role_energy_total =
         Total(role.role_energy, role.energy_add, bonus.bigEvolutionEnergy + bonus.bigCollectionEnergy,
-              role.bigEnergyPercent);
+              role.bigEnergyPercent, OwnRateOf::kLevelBase);
     const auto& factors = role.configRoleBase->configAttributeQuality.QualityForLevel(role.role_level());
     role.power = AtLeastOne(ApplyRate(role.role_power_total, factors.PowerGame(role.role_grow())));
     role.energy = AtLeastOne(ApplyRate(role.role_energy_total, factors.EnergyGame(role.role_grow())));
@@ -91,11 +100,15 @@ void RoleData::CalculateOnce() {
     const GlobalRole& state = GameState();
     const BonusTable& bonus = state.bonus;
     const bool isRobot = configRoleBase->avatar == RoleBodyAvatar::RBA_robot;
+    // The critical values drawn for the role when it joined are its own; a save without them gives no chance
+    // and plain critical damage.
     static_cast<RoleAttributes&>(*this) = {
         .role_power = powerLevels.ValueAt(PowerLevel()),
         .role_energy = energyLevels.ValueAt(EnergyLevel()),
-        .DoublePercent = bonus.nEvolutionRoleAttackDoublePercent,
-        .DoubleValue = SaturatingAdd(kRateOne, bonus.nEvolutionRoleAttackDoubleValue),
+        .DoublePercent =
+            SaturatingAdd(std::max(saveRoleBase->DoublePercent, 0), bonus.nEvolutionRoleAttackDoublePercent),
+        .DoubleValue = SaturatingAdd(std::max(saveRoleBase->DoubleValue, kRateOne),
+                                     bonus.nEvolutionRoleAttackDoubleValue),
         .work_DefensePercent = isRobot ? RobotDefence(bonus) : 0,
         .work_SkillTime = bonus.nEvolutionRoleAttackCDTime,
     };
