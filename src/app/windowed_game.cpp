@@ -17,7 +17,8 @@ constexpr int kLargeBlockBytes = 256 * 1024;
 
 }  // namespace
 
-WindowedGame::WindowedGame(const AppOptions& options) : app(options) {
+WindowedGame::WindowedGame(const AppOptions& options)
+    : app(options), window("万象远航", options.assetsFolder + "/art/icon/myriad.png") {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     app.GetEngine().services.browser = Window::OpenInBrowser;
     app.OpenSound();

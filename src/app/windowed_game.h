@@ -20,7 +20,7 @@ public:
 
 private:
     App app;
-    Window window{"万象远航"};
+    Window window;
 };
 
 }  // namespace myriad

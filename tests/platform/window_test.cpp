@@ -58,7 +58,7 @@ protected:
 
     VirtualDisplay display;
     GraphicsAssets assets{BuildFolder() / "assets"};
-    Window window{"myriad-test"};
+    Window window{"myriad-test", BuildFolder() / "assets/art/icon/myriad.png"};
     Engine engine;
     Ref<InputField> field;
     std::vector<Window::Event> events;

@@ -24,9 +24,9 @@ void Redirect(int stream, const char* file) {
 
 }  // namespace
 
-bool Eventually(const std::function<bool()>& isDone) {
+bool Eventually(const std::function<bool()>& isDone, std::chrono::seconds limit) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!isDone()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(10ms);
@@ -69,8 +69,8 @@ bool ChildProcess::HasEnded() {
     return status.has_value();
 }
 
-std::optional<int> ChildProcess::Wait() {
-    Eventually([this] { return HasEnded(); });
+std::optional<int> ChildProcess::Wait(std::chrono::seconds limit) {
+    Eventually([this] { return HasEnded(); }, limit);
     return status;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,8 +10,11 @@
 
 namespace myriad {
 
-/// Tries `isDone` until it holds. False when it has not within half a minute.
-bool Eventually(const std::function<bool()>& isDone);
+/// How long a test waits for something that it expects to happen soon.
+constexpr std::chrono::seconds kPatience{30};
+
+/// Tries `isDone` until it holds. False when it has not within `limit`.
+bool Eventually(const std::function<bool()>& isDone, std::chrono::seconds limit = kPatience);
 
 /// A program that runs beside the test. It is killed at the end of the scope, or when the test dies.
 class ChildProcess {
@@ -21,10 +25,11 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    int Id() const { return id; }
     void Signal(int signal);
     bool HasEnded();
-    /// The exit status, or 128 plus the signal that ended it. Empty when it does not end.
-    std::optional<int> Wait();
+    /// The exit status, or 128 plus the signal that ended it. Empty when it does not end within `limit`.
+    std::optional<int> Wait(std::chrono::seconds limit = kPatience);
 
     /// What it has written so far.
     std::string Output() const;

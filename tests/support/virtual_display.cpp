@@ -36,8 +36,12 @@ VirtualDisplay::~VirtualDisplay() {
     server.Wait();
 }
 
-std::string VirtualDisplay::Xdotool(const std::string& words) {
-    std::istringstream line("xdotool " + words);
+std::string VirtualDisplay::Xdotool(const std::string& words) { return Run("xdotool " + words); }
+
+std::string VirtualDisplay::Xprop(const std::string& words) { return Run("xprop " + words); }
+
+std::string VirtualDisplay::Run(const std::string& words) {
+    std::istringstream line(words);
     ChildProcess tool({std::istream_iterator<std::string>(line), {}});
     tool.Wait();
     return tool.Output();

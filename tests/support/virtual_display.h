@@ -19,10 +19,14 @@ public:
 
     /// Runs xdotool with the space-separated words, and returns what it prints.
     static std::string Xdotool(const std::string& words);
+    /// Runs xprop in the same way: what the desktop reads of a window.
+    static std::string Xprop(const std::string& words);
     /// What the screen shows at a point.
     Pixel At(int x, int y) const;
 
 private:
+    static std::string Run(const std::string& words);
+
     PixelSize size;
     TemporaryFolder folder;
     ChildProcess server;

@@ -1,11 +1,13 @@
 #include "platform/video/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/gfx/painter.h"
 #include "platform/video/sdl_input.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float kOpeningShare = 0.9f;
 constexpr int kLeastWidth = 270;
 constexpr int kLeastHeight = 480;
+/// The desktop's launcher entry names this class, so that the task bar puts the window under its icon.
+constexpr char kWindowClass[] = "myriad";
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -49,6 +53,17 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+/// Without the picture the window keeps the desktop's own icon.
+void ShowIcon(SDL_Window* window, const std::string& file) {
+    const SdlPointer<SDL_RWops> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    const SdlPointer<SDL_Surface> icon(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    if (icon) {
+        SDL_SetWindowIcon(window, icon.get());
+    } else {
+        LogError("Cannot read the window's icon {}: {}", file, SDL_GetError());
+    }
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -56,17 +71,21 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL reads the class from its environment variable only. A player's own choice stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("no display");
     SDL_StopTextInput();
 }
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const std::string& title)
+Window::Window(const std::string& title, const std::string& iconFile)
     : window(OpenWindow(title)),
       renderer(
           std::make_unique<SdlRenderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
-      painter(std::make_unique<Painter>(*renderer)) {}
+      painter(std::make_unique<Painter>(*renderer)) {
+    ShowIcon(window.get(), iconFile);
+}
 
 Window::~Window() = default;
 

@@ -27,8 +27,8 @@ public:
         kQuit,    ///< Closed, SIGINT or SIGTERM.
     };
 
-    /// Throws `std::runtime_error` with a line for the player when there is no display.
-    explicit Window(const std::string& title);
+    /// Throws `std::runtime_error` with a line for the player when there is no display. `iconFile` is a PNG.
+    Window(const std::string& title, const std::string& iconFile);
     ~Window();
 
     /// Sleeps until so many of 60 frames a second are due. Returns the real seconds since the last call.
