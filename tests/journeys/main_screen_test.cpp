@@ -1,6 +1,7 @@
 #include "battle/home_land.h"
 #include "battle/map/perfab_home_map.h"
 #include "engine/core/time.h"
+#include "engine/gfx/screen.h"
 #include "journeys/journey.h"
 #include "platform/audio/silent_audio_device.h"
 #include "state/global_role.h"
@@ -45,9 +46,10 @@ protected:
     }
     DataSave SaveOnDisk() { return GameState().store.Load().tree; }
     SilentAudioDevice& Speakers() { return *static_cast<SilentAudioDevice*>(AudioDevice::Instance()); }
-    std::size_t FlyingCoins() {
-        return Game().GetApp().GetEngine().scenes.Root().FindAll<PerfabRunner>().size();
+    std::vector<PerfabRunner*> Coins() {
+        return Game().GetApp().GetEngine().scenes.Root().FindAll<PerfabRunner>();
     }
+    std::size_t FlyingCoins() { return Coins().size(); }
     static std::size_t Shots() { return HomeLand::Instance()->homeMap->projectiles.mapBullet.size(); }
 };
 
@@ -230,12 +232,32 @@ TEST_F(MainScreen, SwitchesWorkAtOnceAndAreRemembered) {
 TEST_F(MainScreen, TheMoneyCounterBurstsIntoCoinsWithoutFiringTheShip) {
     Start();
     Wait(2);
-    Tap("#money");
-    EXPECT_EQ(Shots(), 0u);
-    Wait(0.1);
-    EXPECT_GT(FlyingCoins(), 0u);
-    Wait(1);
-    EXPECT_EQ(FlyingCoins(), 0u) << "every coin has reached the counter";
+    const Rect counter = std::ranges::find(See().controls, "money", &SeenControl::name)->rect;
+    const Rect screen = Screen::Instance()->Area();
+    const BigInteger money = GameState().money();
+    // The very middle of the counter, where coins that went straight home would hardly be seen, and a corner.
+    for (const Vec2 finger : {counter.Centre(), counter.Min() + Vec2{4, 4}}) {
+        SCOPED_TRACE(testing::Message() << "a tap at " << finger.x << ", " << finger.y);
+        Game().Tap(finger);
+        EXPECT_EQ(Shots(), 0u);
+        int frames = 0, burstFrames = 0;
+        for (; frames < 0.8 * Driver::kFramesPerSecond && FlyingCoins() > 0; ++frames) {
+            constexpr float kCoinRadius = 22;
+            int clear = 0;  // Coins that cover no part of the counter.
+            for (const PerfabRunner* coin : Coins()) {
+                const Vec2 at = coin->Owner().WorldPosition();
+                EXPECT_TRUE(screen.Contains(at)) << at.x << ", " << at.y;
+                clear += !counter.Shrunk(-kCoinRadius).Contains(at);
+            }
+            if (clear >= 10) ++burstFrames;
+            Game().Frame();
+        }
+        EXPECT_GE(burstFrames, 0.2 * Driver::kFramesPerSecond)
+            << "half the coins are off the counter that long";
+        EXPECT_EQ(FlyingCoins(), 0u) << "every coin has reached the counter";
+        EXPECT_GE(frames, 0.4 * Driver::kFramesPerSecond) << "the burst lasts about half a second";
+    }
+    EXPECT_EQ(GameState().money(), money) << "a burst pays nothing";
     Game().Tap(Vec2{360, 600});
     EXPECT_EQ(Shots(), 1u) << "the map still takes its own taps";
 

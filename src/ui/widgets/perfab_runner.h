@@ -11,6 +11,8 @@ public:
 
     /// The speed is in canvas units a scaled second.
     void RunPlay(Vec2 target, int code, float newSpeed);
+    /// Before it flies, the icon drifts out to `point` and slows down there, over that many scaled seconds.
+    void SpreadTo(Vec2 point, float seconds);
 
     Ref<Object> imageMoney, imageScore;
 
@@ -19,6 +21,8 @@ private:
 
     Vec2 posTarget{0, 0};
     float speed = 0;
+    Vec2 spreadFrom{0, 0}, spreadPoint{0, 0};
+    float spreadSeconds = 0, spreadElapsed = 0;
 };
 
 }  // namespace myriad
