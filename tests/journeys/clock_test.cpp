@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kOfflineBox = "是否看广告收取更多收益";
 constexpr std::string_view kSignInWaits = "(网络异常)";
+constexpr std::string_view kOfferFor59Ticks = "金币8.85万\n科技点:29";
 
 /// A game that asks a time server of the test's own, which the test silences and sets. Away for 3590 s
 /// is 59 offline ticks of a minute, 30 s more would make 60; the best sign-in streak of 3 pays money X4.
@@ -72,7 +73,7 @@ TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
     Wait(29);
     EXPECT_FALSE(Sees(kOfflineBox)) << "the next query waits for 30 seconds of play";
     Wait(1.5);
-    EXPECT_TRUE(Sees("金币8.85万\n科技点:29")) << "what was played is no absence";
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "what was played is no absence";
     Tap("基础收益");
     EXPECT_EQ(Paid(), kPaidFor59Ticks);
     EXPECT_FALSE(SignInWaitsForTheClock());
@@ -107,7 +108,7 @@ TEST_F(Clock, AResumeAsksAtOnceWhileNoTimeIsKnown) {
     Start();
     ServerSays(1);
     PauseAndResume();
-    EXPECT_TRUE(Sees("金币8.85万\n科技点:29"));
+    EXPECT_TRUE(Sees(kOfferFor59Ticks));
 }
 
 TEST_F(Clock, APlayedRunWithoutAClockIsNoAbsence) {
@@ -115,7 +116,7 @@ TEST_F(Clock, APlayedRunWithoutAClockIsNoAbsence) {
     Start();
     Wait(60);
     RestartAt(ServerTime(60).ToString().replace(10, 1, "T"));
-    EXPECT_TRUE(Sees("金币8.85万\n科技点:29"));
+    EXPECT_TRUE(Sees(kOfferFor59Ticks));
 }
 
 }  // namespace
