@@ -36,7 +36,7 @@ void LoopbackTimeServer::Serve(const std::stop_token& stop, const Responder& res
         sockaddr client{};
         socklen_t clientSize = sizeof client;
         const auto size = ::recvfrom(socket.Get(), request, sizeof request, 0, &client, &clientSize);
-        if (size <= 0) continue;
+        if (size <= 0 || isSilent) continue;
         if (const auto answer = respond(std::string_view(request, size))) {
             ::sendto(socket.Get(), answer->data(), answer->size(), 0, &client, clientSize);
         }

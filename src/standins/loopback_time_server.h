@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
 
     /// "127.0.0.1:port".
     const std::string& Address() const { return address; }
+    /// While silent it answers nothing, as a server behind a network that is down.
+    void StaySilent(bool silent) { isSilent = silent; }
 
 private:
     static std::optional<std::string> AnswerWithSystemClock(std::string_view request);
@@ -28,6 +31,7 @@ private:
 
     FileDescriptor socket;
     std::string address;
+    std::atomic<bool> isSilent = false;
     std::jthread thread;
 };
 

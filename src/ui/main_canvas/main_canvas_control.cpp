@@ -85,7 +85,11 @@ void MainCanvasControl::OnFrame() {
     BigIntegerExtends::SetScientificNotation(GameState().isFEOpen());
     CountPlayTime(Time::RealDelta());
     if (std::exchange(isReloadBuff, false)) ReloadBuff();
-    if (clock.isNetworkTime()) FollowClock();
+    if (clock.isNetworkTime()) {
+        FollowClock();
+    } else {
+        WaitForClock(Time::RealDelta());
+    }
     toasts->Advance(Time::Delta());
     ShowMarkers();
 }
@@ -97,7 +101,8 @@ void MainCanvasControl::OnAppPause() {
 
 void MainCanvasControl::OnAppResume() {
     isSaved = false;
-    if (isStarted) CheckNetWorkTime(false);
+    // A machine that wakes may have its network back before the game has played another 30 seconds.
+    if (isStarted) CheckNetWorkTime(!clock.isNetworkTime());
 }
 
 void MainCanvasControl::OnAppQuit() {
@@ -105,7 +110,9 @@ void MainCanvasControl::OnAppQuit() {
 }
 
 void MainCanvasControl::CheckNetWorkTime(bool bRetain) {
-    if (!bRetain && !clock.IsDueForQuery()) return;
+    // The answer of a query, good or failed, always comes, and the next one waits for it.
+    if (clock.IsAsking() || (!bRetain && !clock.IsDueForQuery())) return;
+    clock.Ask();
     AsyncNetworkTime(Bound(*this, &MainCanvasControl::OnNetworkTime));
 }
 
@@ -116,8 +123,11 @@ void MainCanvasControl::AsyncNetworkTime(std::function<void(DateTime)> callback)
 
 void MainCanvasControl::OnNetworkTime(DateTime answer) {
     const bool isFirst = !clock.IsAnswered();
+    const bool wasKnown = clock.isNetworkTime();
     clock.Set(answer);
-    if (isFirst) offline->EnterGame();
+    // The first good time settles the absence, however late in the run it comes; a failed first answer
+    // only says that the earnings must wait. A known clock is never lost, so this settles once.
+    if (isFirst || (!wasKnown && clock.isNetworkTime())) offline->EnterGame();
 }
 
 void MainCanvasControl::WantSave() {
@@ -171,6 +181,14 @@ void MainCanvasControl::FollowClock() {
     for (const std::int64_t eggs : state.saveGameCultivation().counts) {
         if (red_IncubationRoom == 0 && eggs > 0) red_IncubationRoom = eggs;
     }
+}
+
+void MainCanvasControl::WaitForClock(float realSeconds) {
+    // What is played before a server answers is no absence, so the stamp moves on with it: the
+    // settlement of a late answer, or of the next start, then pays only the time away.
+    Ticks& lastPlayed = GameState().dataSave.time;
+    if (lastPlayed > 0) lastPlayed = DateTime(lastPlayed).AddSeconds(realSeconds).ToTicks();
+    CheckNetWorkTime(false);
 }
 
 void MainCanvasControl::ShowMarkers() {

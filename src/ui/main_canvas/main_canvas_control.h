@@ -51,7 +51,8 @@ public:
     static bool isNetworkTime() { return Instance() && Instance()->clock.isNetworkTime(); }
     /// The toast of a timed action that the unknown clock refuses.
     static constexpr std::string_view kTextNoClock = "时间错误，请稍后再试!!";
-    /// Asks the time servers when forced, or when enough has been played since the last answer.
+    /// Asks the time servers when forced, or when enough has been played since the last answer; never
+    /// while a query is out.
     void CheckNetWorkTime(bool bRetain);
 
     /// The next frame saves, once the first time answer is in.
@@ -146,6 +147,8 @@ private:
     void CountPlayTime(float realSeconds);
     void ReloadBuff();
     void FollowClock();
+    /// While no server has answered: asks again every 30 seconds of play.
+    void WaitForClock(float realSeconds);
     void ShowMarkers();
     bool CanRunAtTopSpeed() const;
     void SetSpeed(int speed);

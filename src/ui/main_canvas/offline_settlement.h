@@ -12,7 +12,7 @@ class OfflineReplay;
 /// Offers what was earned while the game was closed, and pays it once.
 class OfflineSettlement final : public Component {
 public:
-    /// For the first network-time answer of a run.
+    /// For the first network-time answer of a run, and for the first good one when that comes later.
     void EnterGame();
 
     Ref<OfflineReplay> replay;
