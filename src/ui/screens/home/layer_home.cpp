@@ -122,7 +122,7 @@ void LayerHome::ShowAttributes(const RoleData& role) const {
     const std::string values[] = {
         BigIntegerExtends::BToS(role.energy),
         BigIntegerExtends::BToS(role.RoleAttack()),
-        Format("{0:N}", role.SpeedRun(0)),
+        Format("{0:N}", role.MetresRun(0)),
         Format("{0:N}", role.SpeedAttack(0)),
         RateToPercentText(role.DoublePercent),
         RateToPercentText(role.DoubleValue),
