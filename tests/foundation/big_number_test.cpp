@@ -51,6 +51,14 @@ TEST(Arithmetic, StopsAtTheLimits) {
     EXPECT_EQ(ApplyRate(INT32_MAX, 20000), INT32_MAX);
 }
 
+TEST(Rate, ReadsAsAnExactPercentage) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {757, "7.57%"}, {11771, "117.71%"}, {10000, "100.00%"},     {5, "0.05%"},
+        {0, "0.00%"},   {-250, "-2.50%"},   {1234567, "12345.67%"}, {INT64_MIN, "-92233720368547758.08%"},
+    };
+    for (const auto& [rate, text] : cases) EXPECT_EQ(RateToPercentText(rate), text) << rate;
+}
+
 TEST(BigDecimal, CutsEveryResultToSixDigits) {
     const std::pair<BigDecimal, const char*> cases[] = {
         {BigDecimal(100) * 1.1, "110"},         {BigDecimal(100) * 0.7f, "70"},

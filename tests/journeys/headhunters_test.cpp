@@ -53,15 +53,16 @@ TEST_F(HeadhuntersJourney, AHireJoinsTheFightUntilTheTeamIsFull) {
     EXPECT_TRUE(OfferedCandidates().at(0)->isUsed);
 }
 
-TEST_F(HeadhuntersJourney, AHiredRoleFightsWithTheCriticalValuesOfItsCard) {
+// 757 and 11771 per 10000: rounding would make 7.6 and 117.7 of them, cutting 7 and 117.
+TEST_F(HeadhuntersJourney, AHiredRoleShowsTheCriticalValuesOfItsCardOnEveryScreen) {
     EditSave([](DataSave& save) {
         save.saveNewRole = {.time = DateTime(2026, 3, 20, 8).ToTicks()};
         save.saveNewRole.listNewRoles.push_back(std::make_shared<SaveNewRoleOne>(
-            SaveNewRoleOne{.kind = 2, .grow = 1, .DoublePercent = 500, .DoubleValue = 10900}));
+            SaveNewRoleOne{.kind = 2, .grow = 1, .DoublePercent = 757, .DoubleValue = 11771}));
     });
     Start();
     Tap("#buttonHire");
-    EXPECT_TRUE(Sees("暴击几率:0.05\n暴击伤害:1.09"));
+    EXPECT_TRUE(Sees("暴击几率:7.57%\n暴击伤害:117.71%"));
     Tap("雇佣");
     Tap("#close");
     std::vector<Rect> cards;
@@ -70,8 +71,15 @@ TEST_F(HeadhuntersJourney, AHiredRoleFightsWithTheCriticalValuesOfItsCard) {
     }
     ASSERT_EQ(cards.size(), 2u);
     Game().Tap(cards[1].Min() + cards[1].Size() * 0.5f);
-    EXPECT_EQ(TextOf("textInfoData[4]"), "5.00");
-    EXPECT_EQ(TextOf("textInfoData[5]"), "109");
+    EXPECT_EQ(TextOf("textInfoData[4]"), "7.57%");
+    EXPECT_EQ(TextOf("textInfoData[5]"), "117.71%");
+    EXPECT_TRUE(Sees("暴击几率"));
+
+    Tap("#close");
+    Tap("#tab.package");
+    Tap("#listHeadView[1]");
+    EXPECT_EQ(TextOf("textLocalAttribute[2]"), "7.57%");
+    EXPECT_EQ(TextOf("textLocalAttribute[3]"), "117.71%");
 }
 
 TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDayAndAskBeforeDroppingAMatch) {

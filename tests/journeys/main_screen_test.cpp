@@ -2,6 +2,7 @@
 #include "battle/map/perfab_home_map.h"
 #include "engine/core/time.h"
 #include "engine/gfx/screen.h"
+#include "foundation/text/format.h"
 #include "journeys/journey.h"
 #include "platform/audio/silent_audio_device.h"
 #include "state/global_role.h"
@@ -128,6 +129,37 @@ TEST_F(MainScreen, TheTopSpeedLastsAsLongAsTheVideosBuff) {
     Wait(60);
     EXPECT_EQ(Time::Scale(), 2);
     EXPECT_FALSE(CanTap("#buff"));
+}
+
+TEST_F(MainScreen, TheSpeedButtonReadsTheSpeedThatRuns) {
+    EditTables([](ConfigDescription& tables) {
+        tables.homeConfig.configAD.homeADCount = 3;
+        for (ConfigBufferItem& buff : tables.homeConfig.configBuffer.trees) buff.code = 20;
+    });
+    Start();
+    const auto reads = [this](int speed) {
+        EXPECT_EQ(Time::Scale(), speed);
+        EXPECT_EQ(TextOf("speed"), Format("X{0}", speed));
+    };
+    WatchVideoOn("#open.ad");
+    Tap("#speed");
+    Tap("#speed");
+    reads(3);
+
+    // The choice outlasts the buff, and runs again when the buff comes back.
+    Wait(25);
+    reads(2);
+    WatchVideoOn("#open.ad");
+    reads(3);
+
+    // Without the buff the button steps from what it reads.
+    Wait(25);
+    Tap("#speed");
+    reads(1);
+    Tap("#speed");
+    reads(2);
+    Tap("#speed");
+    reads(1);
 }
 
 TEST_F(MainScreen, SigningInCountsOnceADayAndAMissedDayRestartsTheStreak) {

@@ -110,6 +110,25 @@ TEST_F(PackageJourney, TheMarksOfABetterItemWeighWhatItsLinesShow) {
     EXPECT_TRUE(IsMarkedBetter(0));
 }
 
+// Two pieces of the gale set add a fifth to the move speed: a walking speed rises with it.
+TEST_F(PackageJourney, TheGaleSetRaisesTheMoveSpeedRow) {
+    OpenWith({kSword, kUniform});
+    for (int i : {0, 1}) Item(i)->saveGameTool->keyEquipGroup = "疾风套装";
+    const auto moveSpeed = [this] {
+        Tap("#tab.home");
+        Tap("#roleCard");
+        const std::string row = TextOf("textInfoData[2]");
+        Tap("#close");
+        Tap("#tab.package");
+        return row;
+    };
+    EXPECT_EQ(moveSpeed(), "2.30");
+    Wear(0);
+    Wear(0);
+    EXPECT_EQ(GameState().Captain()->runSpeedAdd, 0.2f);
+    EXPECT_EQ(moveSpeed(), "2.76");
+}
+
 TEST_F(PackageJourney, TakingOffNeedsAFreePlace) {
     OpenWith({kAxe, kSword, kSword, kSword, kSword, kSword});
     Wear(0);

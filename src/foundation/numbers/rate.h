@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/numbers/big_integer.h"
 
@@ -32,5 +34,9 @@ constexpr double RateToFactor(std::int64_t rate) { return static_cast<double>(ra
 
 /// 2500 gives 25, for texts such as "{0:N}%".
 constexpr double RateToPercent(std::int64_t rate) { return static_cast<double>(rate) / kRatePerPercent; }
+
+/// 757 gives "7.57%" and 11771 "117.71%". A rate is a whole number of hundredths of a percent, so the text is
+/// exact: every screen that shows a role's critical values writes them this way, and they all read the same.
+std::string RateToPercentText(std::int64_t rate);
 
 }  // namespace myriad

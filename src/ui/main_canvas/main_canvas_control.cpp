@@ -81,7 +81,9 @@ void MainCanvasControl::OnFrame() {
     for (const QueuedAdEvent& event : std::exchange(listEvent, {})) event.DoEvent();
     if (!clock.IsAnswered()) return;
 
-    Time::SetScale(static_cast<float>(CanRunAtTopSpeed() ? speedGame : std::min(speedGame, kFreeSpeed)));
+    const int speed = RunningSpeed();
+    Time::SetScale(static_cast<float>(speed));
+    ShowSpeed(speed);
     BigIntegerExtends::SetScientificNotation(GameState().isFEOpen());
     CountPlayTime(Time::RealDelta());
     if (std::exchange(isReloadBuff, false)) ReloadBuff();
@@ -205,14 +207,22 @@ bool MainCanvasControl::CanRunAtTopSpeed() const {
     return clock.isNetworkTime() && GameState().bonus.gBufferSpeedPlayer > 0;
 }
 
+int MainCanvasControl::RunningSpeed() const {
+    return CanRunAtTopSpeed() ? speedGame : std::min(speedGame, kFreeSpeed);
+}
+
+void MainCanvasControl::ShowSpeed(int speed) { textGameSpeed->SetText(Format("X{0}", speed)); }
+
 void MainCanvasControl::SetSpeed(int speed) {
     speedGame = speed;
     GameState().dataSave.saveAutoFly.speed = speed;
-    textGameSpeed->SetText(Format("X{0}", speed));
+    ShowSpeed(RunningSpeed());
 }
 
 void MainCanvasControl::OnClickGameSpeed() {
     AudioEffectManager::PlayClick();
+    // The button steps through the speeds that can run: a chosen 3 that runs at 2 without the buff reads X2,
+    // and its next step is 1.
     SetSpeed(speedGame < (CanRunAtTopSpeed() ? kTopSpeed : kFreeSpeed) ? speedGame + 1 : 1);
 }
 

@@ -151,6 +151,10 @@ private:
     void WaitForClock(float realSeconds);
     void ShowMarkers();
     bool CanRunAtTopSpeed() const;
+    /// The chosen speed, or less while the top speed cannot run.
+    int RunningSpeed() const;
+    /// The button reads the speed that runs, not the one chosen.
+    void ShowSpeed(int speed);
     void SetSpeed(int speed);
     void WatchHomeVideo();
     void ShowMessageBox(Answer callback, std::string_view title, std::string_view text, int boxid,
@@ -158,7 +162,7 @@ private:
 
     GameClock clock;
     std::vector<QueuedAdEvent> listEvent;  ///< The video manager reports on the main thread.
-    int speedGame = 1;                     ///< As chosen; the game may run slower.
+    int speedGame = 1;                     ///< As chosen; the game may run slower, and then reads so.
     float time_save = 0;                   ///< Real seconds since the last autosave.
     bool isStarted = false;
     bool isSaved = false;  ///< Nothing has been played since a pause saved.

@@ -86,7 +86,7 @@ class WhileTabsAreClosed final : public Component {
 
 Node Attributes(LayerHome& home) {
     const Node grid = Grid({.gap = 6, .columns = 2});
-    for (const char* label : {"生命", "攻击", "移动速度", "攻击间隔(秒)", "暴击率(%)", "暴击伤害(%)", "力量",
+    for (const char* label : {"生命", "攻击", "移动速度", "攻击间隔(秒)", "暴击几率", "暴击伤害", "力量",
                               "体质", "冷却缩减", "伤害减免"}) {
         grid.Add(Fact(label, Value().BIND(home.textInfoData)).Padding({10, 0}).MinHeight(30));
     }

@@ -17,10 +17,10 @@ std::string Describe(const SaveNewRoleOne& candidate, const ConfigRoleBase& kind
                      const ConfigQualityRoleItem* grade) {
     constexpr float kMillisecondsPerSecond = 1000;
     return Format(
-        "品质:{0}<br>攻击速度:{1:N}<br>暴击几率:{2:N}<br>暴击伤害:{3:N}",
+        "品质:{0}<br>攻击速度:{1:N}<br>暴击几率:{2}<br>暴击伤害:{3}",
         grade != nullptr ? Format("<color=#{0}>[{1}]</color>", grade->ColorDigits(), grade->name) : "",
         kind.speedAttack + static_cast<float>(candidate.AttackSpeed) / kMillisecondsPerSecond,
-        RateToFactor(candidate.DoublePercent), RateToFactor(candidate.DoubleValue));
+        RateToPercentText(candidate.DoublePercent), RateToPercentText(candidate.DoubleValue));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_effect_manager.h"
 #include "foundation/numbers/big_integer_extends.h"
+#include "foundation/numbers/rate.h"
 #include "foundation/text/format.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
@@ -121,10 +122,10 @@ void LayerHome::ShowAttributes(const RoleData& role) const {
     const std::string values[] = {
         BigIntegerExtends::BToS(role.energy),
         BigIntegerExtends::BToS(role.RoleAttack()),
-        Format("{0:N}", role.SpeedRun(0)),
+        Format("{0:N}", role.MetresRun(0)),
         Format("{0:N}", role.SpeedAttack(0)),
-        Format("{0:N}", static_cast<float>(role.DoublePercent) / 100),
-        Format("{0}", role.DoubleValue / 100),
+        RateToPercentText(role.DoublePercent),
+        RateToPercentText(role.DoubleValue),
         WithBonus(role.role_power, role.power_add),
         WithBonus(role.role_energy, role.energy_add),
         Format("{0}%", role.work_SkillTime / 100),

@@ -163,8 +163,8 @@ void LayerPackageControl::ShowCaptain() {
     if (!captain) return;
     textLocalAttribute[0]->SetText(BigIntegerExtends::BToS(captain->role_power_total));
     textLocalAttribute[1]->SetText(BigIntegerExtends::BToS(captain->role_energy_total));
-    textLocalAttribute[2]->SetText(Format("{0}%", captain->DoublePercent / kRatePerPercent));
-    textLocalAttribute[3]->SetText(Format("{0}%", captain->DoubleValue / kRatePerPercent));
+    textLocalAttribute[2]->SetText(RateToPercentText(captain->DoublePercent));
+    textLocalAttribute[3]->SetText(RateToPercentText(captain->DoubleValue));
 }
 
 void LayerPackageControl::ShowJump() {
