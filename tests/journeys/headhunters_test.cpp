@@ -82,18 +82,11 @@ TEST_F(HeadhuntersJourney, AHiredRoleShowsTheCriticalValuesOfItsCardOnEveryScree
     EXPECT_EQ(TextOf("textLocalAttribute[3]"), "117.71%");
 }
 
-TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDayAndAskBeforeDroppingAMatch) {
+TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDay) {
     OpenWith(300);
     const auto first = OfferedCandidates();
     Tap("#buttonBuy");
-    Tap("取消");
-    EXPECT_EQ(OfferedCandidates(), first);
-    Tap("#buttonBuy");
-    Tap("确定");
     EXPECT_NE(OfferedCandidates(), first);
-
-    // A hired candidate is no match, so nothing is asked.
-    Tap("雇佣");
     Tap("#buttonBuy");
     EXPECT_EQ(Essence(), 50);
     EXPECT_FALSE(CanTap("#buttonBuy"));
@@ -103,6 +96,40 @@ TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDayAndAskBeforeDropping
     RestartAt("2026-03-21T00:10:00");
     Tap("#buttonHire");
     EXPECT_TRUE(Sees("搜寻 100"));
+}
+
+TEST_F(HeadhuntersJourney, ASearchAsksFirstOnlyWhenAFilterThatThePlayerSetIsMet) {
+    struct Case {
+        const char* what;
+        SaveHeadhunter filter;
+        bool isHired, asks;
+    };
+    // The candidate on offer is a flower (kind 2) of star level 2 and growth grade 1.
+    const Case cases[] = {
+        {"the filter as it comes", {}, false, false},
+        {"stars", {.value_star = 2}, false, true},
+        {"grade", {.value_quality = 1}, false, true},
+        {"kinds", {.can_play = {false, true, true, true}}, false, true},
+        {"stars beyond the candidate", {.value_star = 3}, false, false},
+        {"kinds, but hired", {.can_play = {false, true, true, true}}, true, false},
+    };
+    OpenWith(1'000'000);
+    for (const auto& [what, filter, isHired, asks] : cases) {
+        GameState().dataSave.saveHeadhunter = filter;
+        const auto offers = OfferedCandidates();
+        *offers.at(0) = {.kind = 2, .level = 2, .grow = 1, .isUsed = isHired};
+        const int searches = Searches();
+        Tap("#buttonBuy");
+        EXPECT_EQ(static_cast<bool>(Sees("有自定义高级队员筛选提醒!\n您确定要刷新队员吗?")), asks) << what;
+        if (asks) {
+            Tap("取消");
+            EXPECT_EQ(Searches(), searches) << what;
+            EXPECT_EQ(OfferedCandidates(), offers) << what;
+            Tap("#buttonBuy");
+            Tap("确定");
+        }
+        EXPECT_EQ(Searches(), searches + 1) << what;
+    }
 }
 
 TEST_F(HeadhuntersJourney, TheAutomaticRefreshStopsAtTheWantedKind) {

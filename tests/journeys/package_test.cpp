@@ -129,6 +129,49 @@ TEST_F(PackageJourney, TheGaleSetRaisesTheMoveSpeedRow) {
     EXPECT_EQ(moveSpeed(), "2.76");
 }
 
+TEST_F(PackageJourney, TheGridsArrowShowsExactlyWhenTheCardMarksTheSpareBetter) {
+    struct Side {
+        const char* name;
+        int roll, level;
+    };
+    struct Case {
+        std::optional<Side> worn;
+        Side spare;
+        const char* line;  ///< The spare's base line on its card.
+    };
+    // A sword gains 0.5 % an upgrade level, an axe 1 %; the axe is of the higher quality.
+    const Case cases[] = {
+        {Side{kSword, 1100, 10}, {kAxe, 1500, 0}, "力量:+15%<sprite=3>"},
+        {Side{kSword, 1100, 10}, {kAxe, 1600, 0}, "力量:+16%"},
+        {Side{kSword, 1100, 10}, {kAxe, 1700, 0}, "力量:+17%<sprite=2>"},
+        {Side{kAxe, 1500, 0}, {kSword, 1100, 10}, "力量:+16%<sprite=2>"},
+        {Side{kAxe, 1700, 0}, {kSword, 1100, 10}, "力量:+16%<sprite=3>"},
+        {std::nullopt, {kSword, 900, 0}, "力量:+9%<sprite=2>"},
+    };
+    const auto make = [](const Side& side) {
+        const RoleItemPtr item = Give(side.name);
+        item->saveGameTool->saveGameAttribute.int_value = side.roll;
+        while (item->saveGameTool->level < side.level) item->DoUpgradeLevel();
+        return item;
+    };
+    OpenWith({});
+    RoleData& captain = *GameState().Captain();
+    for (const auto& [worn, spare, line] : cases) {
+        if (const RoleItemPtr old = captain.enumEquipIndex(0)) TakeOffItem(captain, old);
+        if (worn) EquipItem(captain, make(*worn));
+        while (!GameState().gameRolePackage.trees.empty())
+            GameState().gameRolePackage.SellRoleItem(GameState().gameRolePackage.trees.back());
+        make(spare);
+        Tap("#tab.home");
+        Tap("#tab.package");
+
+        TapCell(0);
+        EXPECT_EQ(Card("rightEquipt").textAttribute->GetText(), line);
+        EXPECT_EQ(IsMarkedBetter(0), std::string_view(line).ends_with("<sprite=2>")) << line;
+        Tap("#close");
+    }
+}
+
 TEST_F(PackageJourney, TakingOffNeedsAFreePlace) {
     OpenWith({kAxe, kSword, kSword, kSword, kSword, kSword});
     Wear(0);

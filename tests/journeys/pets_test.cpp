@@ -1,4 +1,5 @@
 #include "engine/ui/scroll_view.h"
+#include "foundation/text/format.h"
 #include "journeys/journey.h"
 #include "minigames/cultivation/egg_actions.h"
 #include "minigames/cultivation/perfab_baby_pet_control.h"
@@ -93,6 +94,29 @@ protected:
     SaveCultivationPet& Pet(std::size_t index) { return *Garden().listCultivationPet.at(index); }
     std::vector<PerfabBabyPetControl*> Wanderers() {
         return Game().GetApp().GetEngine().scenes.Root().FindAll<PerfabBabyPetControl>();
+    }
+
+    /// Where a line of the grow room's entries is on the screen.
+    Rect LineArea(std::string_view line) {
+        return Game().GetApp().GetEngine().scenes.Root().Find(line)->GetBox()->ScreenArea();
+    }
+    /// Whether the middle of the line shows through the entries' scroll view.
+    bool IsInView(std::string_view line) {
+        const Rect view = Game()
+                              .GetApp()
+                              .GetEngine()
+                              .scenes.Root()
+                              .FindBelow<PetSheet>()
+                              ->Owner()
+                              .FindBelow<ScrollView>()
+                              ->GetBox()
+                              .ScreenArea();
+        return view.Contains(LineArea(line).Centre());
+    }
+    /// Drags the entries up by `lines` lines, and lets them come to rest.
+    void ScrollEntries(int lines) {
+        Game().Drag(LineArea(Format("textEntry[{0}]", lines)).Centre(), LineArea("textEntry[0]").Centre());
+        Wait(1);
     }
 };
 
@@ -240,28 +264,29 @@ TEST_F(Pets, AGrownPetShowsEveryEntryItHasGained) {
     EXPECT_EQ(TextOf("textEntry[6]"), last);
 
     // Five lines show at once, and the list scrolls to the rest.
-    const auto box = [&](std::string_view line) {
-        return Game().GetApp().GetEngine().scenes.Root().Find(line)->GetBox()->ScreenArea();
-    };
-    const Rect view = Game()
-                          .GetApp()
-                          .GetEngine()
-                          .scenes.Root()
-                          .FindBelow<PetSheet>()
-                          ->Owner()
-                          .FindBelow<ScrollView>()
-                          ->GetBox()
-                          .ScreenArea();
-    const auto isInView = [&](std::string_view line) { return view.Contains(box(line).Centre()); };
-    EXPECT_TRUE(isInView("textEntry[4]"));
-    EXPECT_FALSE(isInView("textEntry[5]"));
-    Game().Drag(box("textEntry[2]").Centre(), box("textEntry[0]").Centre());
-    Wait(1);
-    EXPECT_TRUE(isInView("textEntry[6]"));
+    EXPECT_TRUE(IsInView("textEntry[4]"));
+    EXPECT_FALSE(IsInView("textEntry[5]"));
+    ScrollEntries(2);
+    EXPECT_TRUE(IsInView("textEntry[6]"));
 
     Do({"#head[1]"});
     EXPECT_EQ(TextOf("textEntry[4]"), "20级词条");
     EXPECT_FALSE(Sees(last));
+}
+
+TEST_F(Pets, EveryPickShowsThePetsEntriesFromTheFirst) {
+    const std::vector<SaveEntryPet> entries(8, Open(kPower));
+    Own({{.name = kTree, .level = 35, .listEntrys = entries},
+         {.name = kStone, .level = 35, .listEntrys = entries}});
+    StartIn("#open.grow");
+    for (const char* head : {"#head[0]", "#head[1]", "#head[1]"}) {
+        Do({head});
+        EXPECT_TRUE(IsInView("textEntry[0]")) << head;
+        EXPECT_FALSE(IsInView("textEntry[7]")) << head;
+        ScrollEntries(4);
+        ASSERT_TRUE(IsInView("textEntry[7]"));
+        ASSERT_FALSE(IsInView("textEntry[0]"));
+    }
 }
 
 TEST_F(Pets, PetsInBattleStrengthenTheTeamAndShowAtHome) {

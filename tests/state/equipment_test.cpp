@@ -86,7 +86,10 @@ TEST_F(Equipment, ComparisonsMarkTheBetterItemAndEntry) {
     EXPECT_EQ(stronger->CompareStringBase(sword.get()), "");
     ++stronger->saveGameTool->saveGameAttribute.int_value;
     EXPECT_EQ(stronger->Compare(*sword), 1);
-    EXPECT_EQ(stronger->Compare(*state->CreateRoleItem("star")), 0);
+    // Of two items with the same base entry, the greater value wins, whatever their qualities.
+    const RoleItemPtr star = state->CreateRoleItem("star");
+    EXPECT_EQ(stronger->Compare(*star), 1);
+    EXPECT_EQ(star->Compare(*stronger), 0);
     EXPECT_EQ(stronger->Compare(*coat), -1);
     EXPECT_EQ(sword->CompareStringBase(stronger.get()), "<sprite=3>");
     EXPECT_EQ(stronger->CompareStringBase(coat.get()), "<sprite=4>");

@@ -88,6 +88,8 @@ void LayerGrowRoom::OnEventGrowHead(PerfabGrowHeadControl* head) {
         SwitchMark(pet);
     } else if (!isAnnexStatus()) {
         selectedPet = pet;
+        // Wherever the last pet's list was left, each pick starts at the first entries.
+        sheet->ScrollToFirstEntry();
     } else if (selectedPet && pet != selectedPet) {
         foodPet = pet;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/text/format.h"
 #include "minigames/cultivation/pet_actions.h"
@@ -88,6 +89,8 @@ void PetSheet::Celebrate() {
     sparkle->Hide();
     sparkle->Show();
 }
+
+void PetSheet::ScrollToFirstEntry() { contentEntries->FindAbove<ScrollView>()->ScrollTo(0); }
 
 void PetSheet::OnDisable() { sparkle->Hide(); }
 

@@ -31,6 +31,8 @@ public:
     void Show(const SaveCultivationPet* pet, const SaveCultivationPet* food);
     /// Plays the sparkle of a pet that has grown.
     void Celebrate();
+    /// Scrolls the entries back to the first.
+    void ScrollToFirstEntry();
 
     Ref<Image> iconHead;
     Ref<Object> iconNone, sparkle;

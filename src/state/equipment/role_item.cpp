@@ -55,12 +55,11 @@ int RoleItem::CompareTo(const RoleItem& other) const {
 }
 
 int RoleItem::Compare(const RoleItem& other) const {
-    if (saveGameTool->saveGameAttribute.toolsAttribute !=
-        other.saveGameTool->saveGameAttribute.toolsAttribute)
-        return -1;
-    const bool isBetter = quality() != other.quality() ? quality() > other.quality()
-                                                       : ShownValueBase() > other.ShownValueBase();
-    return isBetter ? 1 : 0;
+    switch (CompareMarkBase(&other)) {
+        case EntryMark::kDifferent: return -1;
+        case EntryMark::kBetter: return 1;
+        default: return 0;
+    }
 }
 
 int RoleItem::CompareLevel(const RoleItem& other) const {

@@ -50,8 +50,8 @@ public:
 
     /// Package order; negative when this item comes first.
     int CompareTo(const RoleItem& other) const;
-    /// 1 when this item is the better one, 0 when it is not, -1 when their base entries differ in kind. Of
-    /// two items of one quality, the better is the one whose base line shows the greater value.
+    /// 1 when this item is the better one, 0 when it is not, -1 when their base entries differ in kind: the
+    /// verdict of `CompareMarkBase`.
     int Compare(const RoleItem& other) const;
     /// 0 when `other` can be merged into this item, else -1.
     int CompareLevel(const RoleItem& other) const;
@@ -87,8 +87,10 @@ public:
     BigInteger ShownValueBase() const;
     BigInteger ShownValueExtends(int idx) const;
     /// The marks of the compare panel: how each line of this item fares against the same line of `other`,
-    /// which may be null for the base line.
-    std::string CompareStringBase(const RoleItem* other) const;
+    /// which may be null for the base line. The base line's mark is the verdict on the whole item: the
+    /// package grid marks a spare as better than the worn item exactly when its card does.
+    EntryMark CompareMarkBase(const RoleItem* other) const;
+    std::string CompareStringBase(const RoleItem* other) const { return MarkText(CompareMarkBase(other)); }
     std::string CompareStringExtends(int idx, const RoleItem& other) const;
 
 private:

@@ -80,10 +80,11 @@ std::string RoleItem::FormatDescribeExtends(int idx) const {
     return rareMark + Describe(*entry, ShownValueExtends(idx), kind ? kind->string_add_head : "");
 }
 
-std::string RoleItem::CompareStringBase(const RoleItem* other) const {
+EntryMark RoleItem::CompareMarkBase(const RoleItem* other) const {
+    // Quality has no say: a spare of a higher quality whose line shows less is the worse one.
     const SaveGameAttribute* theirs = other ? &other->saveGameTool->saveGameAttribute : nullptr;
-    return saveGameTool->saveGameAttribute.CompareString(theirs, ShownValueBase(),
-                                                         other ? other->ShownValueBase() : 0);
+    return saveGameTool->saveGameAttribute.CompareMark(theirs, ShownValueBase(),
+                                                       other ? other->ShownValueBase() : 0);
 }
 
 std::string RoleItem::CompareStringExtends(int idx, const RoleItem& other) const {

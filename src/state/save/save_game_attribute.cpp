@@ -6,13 +6,9 @@
 namespace myriad {
 namespace {
 
-constexpr const char* kBetter = "<sprite=2>";
-constexpr const char* kWorse = "<sprite=3>";
-constexpr const char* kDifferent = "<sprite=4>";
-
-std::string Marker(const BigInteger& own, const BigInteger& other) {
-    if (own == other) return "";
-    return own > other ? kBetter : kWorse;
+EntryMark Marker(const BigInteger& own, const BigInteger& other) {
+    if (own == other) return EntryMark::kEqual;
+    return own > other ? EntryMark::kBetter : EntryMark::kWorse;
 }
 
 template <class T>
@@ -27,16 +23,26 @@ T ElementOrZero(const std::optional<std::vector<T>>& values, std::size_t index) 
 
 }  // namespace
 
+std::string MarkText(EntryMark mark) {
+    switch (mark) {
+        case EntryMark::kBetter: return "<sprite=2>";
+        case EntryMark::kWorse: return "<sprite=3>";
+        case EntryMark::kDifferent: return "<sprite=4>";
+        case EntryMark::kEqual: break;
+    }
+    return "";
+}
+
 void SaveGameAttribute::AttributeValue(const ConfigToolItemEntry& kind) {
     toolsAttribute = kind.toolsAttribute;
     key = kind.key;
     int_value = kind.AttributeValue();
 }
 
-std::string SaveGameAttribute::CompareString(const SaveGameAttribute* other, const BigInteger& shown,
-                                             const BigInteger& otherShown) const {
-    if (!other) return kBetter;
-    if (other->toolsAttribute != toolsAttribute) return kDifferent;
+EntryMark SaveGameAttribute::CompareMark(const SaveGameAttribute* other, const BigInteger& shown,
+                                         const BigInteger& otherShown) const {
+    if (!other) return EntryMark::kBetter;
+    if (other->toolsAttribute != toolsAttribute) return EntryMark::kDifferent;
     return Marker(shown, otherShown);
 }
 
@@ -93,9 +99,9 @@ float SaveGameAttributeExtends::ValueFloatExtends(std::size_t idx) const {
     return ElementOrZero(list_float_value, idx);
 }
 
-std::string SaveGameAttributeExtends::CompareString(const SaveGameAttribute* other, const BigInteger& shown,
-                                                    const BigInteger& otherShown) const {
-    if (!other || other->toolsAttribute != toolsAttribute) return kDifferent;
+EntryMark SaveGameAttributeExtends::CompareMark(const SaveGameAttribute* other, const BigInteger& shown,
+                                                const BigInteger& otherShown) const {
+    if (!other || other->toolsAttribute != toolsAttribute) return EntryMark::kDifferent;
     return Marker(shown, otherShown);
 }
 

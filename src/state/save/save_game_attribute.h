@@ -14,6 +14,12 @@ constexpr bool IsFlatEntry(emToolsAttribute kind) {
     return kind == emToolsAttribute::TC_add_power_value || kind == emToolsAttribute::TC_add_energy_value;
 }
 
+/// How an entry fares against the same entry of another item: the mark beside its line in the compare card.
+enum class EntryMark { kEqual, kBetter, kWorse, kDifferent };
+
+/// The inline sprite of a mark; empty for `kEqual`.
+std::string MarkText(EntryMark mark);
+
 /// An entry of an item, such as "power +12 %". An item's base entry is of this type.
 struct SaveGameAttribute {
     SaveGameAttribute() = default;
@@ -31,10 +37,14 @@ struct SaveGameAttribute {
     /// The kind's additional values; 0 where there is none.
     virtual int ValueIntExtends(std::size_t /*idx*/) const { return 0; }
     virtual float ValueFloatExtends(std::size_t /*idx*/) const { return 0; }
-    /// The inline marker that says how this entry fares against `other`, which may be null. The two values
-    /// are those that the entries' lines show, which may include their items' levels.
-    virtual std::string CompareString(const SaveGameAttribute* other, const BigInteger& shown,
-                                      const BigInteger& otherShown) const;
+    /// How this entry fares against `other`, which may be null. The two values are those that the entries'
+    /// lines show, which may include their items' levels.
+    virtual EntryMark CompareMark(const SaveGameAttribute* other, const BigInteger& shown,
+                                  const BigInteger& otherShown) const;
+    std::string CompareString(const SaveGameAttribute* other, const BigInteger& shown,
+                              const BigInteger& otherShown) const {
+        return MarkText(CompareMark(other, shown, otherShown));
+    }
 
     /// Null when the key has left the catalogue; the four values below are then 0.
     const ConfigToolItemEntry* GetAttribute() const;
@@ -68,8 +78,8 @@ struct SaveGameAttributeExtends final : SaveGameAttribute {
     void AttributeValue(const ConfigToolItemEntry& kind) override;
     int ValueIntExtends(std::size_t idx) const override;
     float ValueFloatExtends(std::size_t idx) const override;
-    std::string CompareString(const SaveGameAttribute* other, const BigInteger& shown,
-                              const BigInteger& otherShown) const override;
+    EntryMark CompareMark(const SaveGameAttribute* other, const BigInteger& shown,
+                          const BigInteger& otherShown) const override;
 };
 
 }  // namespace myriad

@@ -19,14 +19,12 @@ void ShowIfAny(Text& label, const std::string& text) {
     label.SetText(text);
 }
 
-bool BeatsCaptainsItem(const RoleItem& item) {
-    const RoleDataPtr captain = GameState().Captain();
-    if (!captain || item.configToolItem == nullptr) return false;
-    const RoleItemPtr worn = captain->enumEquipIndex(item.indexRoleItem());
-    return !worn || item.Compare(*worn) > 0;
-}
-
 }  // namespace
+
+RoleItemPtr CaptainsCounterpart(const RoleItem& item) {
+    const RoleDataPtr captain = GameState().Captain();
+    return captain ? captain->enumEquipIndex(item.indexRoleItem()) : nullptr;
+}
 
 void PerfabPackageItem::SetRoleItem(std::shared_ptr<RoleItem> item) {
     roleItem = std::move(item);
@@ -50,7 +48,10 @@ void PerfabPackageItem::ShowItem(const RoleItem& item) {
     imageIcon->SetShown(item.configToolItem != nullptr && imageIcon->SetSprite(item.configToolItem->icon));
 }
 
-void PerfabPackageItem::CompareItem() { gameObjectGood->SetShown(roleItem && BeatsCaptainsItem(*roleItem)); }
+void PerfabPackageItem::CompareItem() {
+    gameObjectGood->SetShown(roleItem && roleItem->CompareMarkBase(CaptainsCounterpart(*roleItem).get()) ==
+                                             EntryMark::kBetter);
+}
 
 void PerfabPackageItem::SetSelected(bool selected) {
     gameObjectSelected->SetShown(selected && roleItem && !roleItem->isLock());

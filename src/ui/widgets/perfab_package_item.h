@@ -13,6 +13,9 @@ class QualityFrame;
 class RoleItem;
 class Text;
 
+/// What the captain wears of the item's class in the active set; may be null.
+std::shared_ptr<RoleItem> CaptainsCounterpart(const RoleItem& item);
+
 /// A cell that shows one piece of equipment, or none.
 class PerfabPackageItem final : public Component {
 public:
@@ -33,7 +36,7 @@ public:
 
     /// Null empties the cell. Call it again when the item's levels or set have changed.
     void SetRoleItem(std::shared_ptr<RoleItem> item);
-    /// Marks the item when it is better than what the captain wears.
+    /// Marks the item when its compare card would mark it as better than what the captain wears.
     void CompareItem();
     /// Only an unlocked item can be ticked.
     void SetSelected(bool selected);

@@ -9,6 +9,7 @@
 #include "samples/late_save.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
+#include "ui/screens/headhunters/hiring.h"
 #include "ui/screens/package/item_actions.h"
 
 namespace myriad {
@@ -35,6 +36,13 @@ std::string GrownPetHead() {
     const auto grown =
         std::ranges::find_if(pets, [](const PetPtr& pet) { return pet->listEntrys.size() > 5; });
     return Format("#head[{0}]", grown == pets.end() ? 0 : grown - pets.begin());
+}
+
+/// The toggle of a kind other than the first candidate's: leaving it out narrows the hire filter, which the
+/// candidate still meets. A candidate's `kind` counts from 1, so it indexes the next kind's toggle.
+std::string OtherKindThanTheFirstCandidate() {
+    const auto kinds = std::ssize(GameState().dataSave.saveHeadhunter.can_play);
+    return Format("#toggleHunters[{0}]", OfferedCandidates().front()->kind % kinds);
 }
 
 /// Money and the team lie beyond the last unit; essence, points and the first role have the longest texts.
@@ -93,7 +101,10 @@ protected:
         Close();
         Open("#buttonHire", "hire");
         ReadHelp("hire");
-        if (IsLate()) Decline("#buttonBuy", "search");
+        if (IsLate()) {
+            Tap(OtherKindThanTheFirstCandidate());
+            Decline("#buttonBuy", "search");
+        }
         Close();
         if (!IsLate()) return;
         Visit("#buff", "buff");

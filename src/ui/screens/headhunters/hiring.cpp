@@ -55,6 +55,12 @@ bool IsWantedCandidateOffered() {
     return std::ranges::any_of(OfferedCandidates(), [](const auto& offer) { return MeetsFilter(*offer); });
 }
 
+bool IsFilterNarrowed() {
+    const SaveHeadhunter& filter = GameState().dataSave.saveHeadhunter;
+    return filter.value_star > 0 || filter.value_quality > 0 ||
+           !std::ranges::all_of(filter.can_play, std::identity());
+}
+
 bool IsTeamFull() { return std::ssize(GameState().listRoleData) >= GameState().limitRoleMax(); }
 
 bool HireCandidate(SaveNewRoleOne& candidate) {

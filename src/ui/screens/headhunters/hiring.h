@@ -18,6 +18,8 @@ bool CanAffordSearch();
 bool SearchCandidates();
 /// Whether a candidate on offer, and not yet hired, meets the player's filter.
 bool IsWantedCandidateOffered();
+/// Whether the player has narrowed the filter: a star or grade above the lowest, or a kind left out.
+bool IsFilterNarrowed();
 
 bool IsTeamFull();
 /// Adds the candidate to the team and to the running battle; false when the team is full or has it already.

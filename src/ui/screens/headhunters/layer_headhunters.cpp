@@ -86,7 +86,8 @@ void LayerHeadhunters::OnSearch() {
     } else if (toggleAuto->IsOn()) {
         isAutoFlush = true;
         AutoAI(true);
-    } else if (IsWantedCandidateOffered()) {
+    } else if (IsFilterNarrowed() && IsWantedCandidateOffered()) {
+        // The filter as it comes lets every candidate through, and so guards none.
         MainCanvasControl::Confirm(Bound(*this, &LayerHeadhunters::RandNewCandidate), "队员刷新提醒",
                                    "有自定义高级队员筛选提醒!<br>您确定要刷新队员吗?");
     } else {

@@ -17,7 +17,7 @@ std::string GreenIf(bool isActive, const std::string& text) {
     return isActive ? "<color=#7FFF4C>" + text + "</color>" : text;
 }
 
-std::string EntryMark(const RoleItem& item, const RoleItem* worn, int index) {
+std::string ExtraLineMark(const RoleItem& item, const RoleItem* worn, int index) {
     return worn == nullptr ? "<sprite=2>" : item.CompareStringExtends(index, *worn);
 }
 
@@ -43,11 +43,6 @@ void ShowPrice(Button& button, Text& label, const BigInteger& price, bool isOffe
 }
 
 }  // namespace
-
-RoleItemPtr CaptainsCounterpart(const RoleItem& item) {
-    const RoleDataPtr captain = GameState().Captain();
-    return captain ? captain->enumEquipIndex(item.indexRoleItem()) : nullptr;
-}
 
 void EquipmentShowControl::LoadItem(RoleItemPtr item) {
     roleItem = std::move(item);
@@ -89,7 +84,7 @@ void EquipmentShowControl::ShowEntries() {
         textNormal[i]->SetShown(isGained || i < roleItem->countEntrys());
         if (isGained) {
             textNormal[i]->SetText(roleItem->FormatDescribeExtends(i) +
-                                   (isLeft ? "" : EntryMark(*roleItem, worn.get(), i)));
+                                   (isLeft ? "" : ExtraLineMark(*roleItem, worn.get(), i)));
         } else {
             textNormal[i]->SetText(
                 Format("<color=#787878>{0}级解锁</color>", RoleItem::kLevelsPerEntry * (i + 1)));

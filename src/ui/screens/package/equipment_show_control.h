@@ -14,9 +14,6 @@ class RoleItem;
 class Text;
 class Toggle;
 
-/// What the captain wears of the item's class in the active set; may be null.
-std::shared_ptr<RoleItem> CaptainsCounterpart(const RoleItem& item);
-
 /// One card of the compare panel: an item's entries and set, and the buttons that act on it.
 class EquipmentShowControl final : public Component {
 public:

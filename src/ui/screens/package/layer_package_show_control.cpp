@@ -8,6 +8,7 @@
 #include "ui/screens/package/equipment_show_control.h"
 #include "ui/screens/package/item_actions.h"
 #include "ui/screens/package/layer_package_control.h"
+#include "ui/widgets/perfab_package_item.h"
 
 namespace myriad {
 
