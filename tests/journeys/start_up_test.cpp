@@ -103,6 +103,7 @@ TEST_F(StartUp, EveryFileErrorIsShownAndCanBeRetried) {
     EXPECT_EQ(VTUtils::ReadFiles(saveFile), "damaged");
     clearAndRetry(saveFile + ".tmp");
     EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(VTUtils::ReadFiles(Path("QLSaveFiles/save5-damaged-1.json")), "damaged");
 }
 
 }  // namespace
