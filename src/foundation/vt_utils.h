@@ -23,6 +23,8 @@ struct VTUtils {
     /// The whole file as UTF-8 text, honouring a byte-order mark.
     static std::string ReadFiles(const std::string& path);
     static bool isFileExist(const std::string& path);
+    /// Renames the file in one step and never over another: false, with nothing moved, when `to` is taken.
+    static bool MoveFile(const std::string& from, const std::string& to);
     /// Creates the folder and those above it, where missing.
     static void CreateDirectory(const std::string& path);
 

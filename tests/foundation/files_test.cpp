@@ -37,6 +37,21 @@ TEST(TextFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(TextFiles, AreMovedButNeverOverAnother) {
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return folder.Path() / name; };
+    VTUtils::SaveFiles(path("save"), "old");
+    VTUtils::SaveFiles(path("kept"), "kept");
+    std::filesystem::create_symlink(path("nowhere"), path("link"));
+    EXPECT_FALSE(VTUtils::MoveFile(path("save"), path("kept")));
+    EXPECT_FALSE(VTUtils::MoveFile(path("save"), path("link")));
+    EXPECT_EQ(VTUtils::ReadFiles(path("kept")), "kept");
+    EXPECT_TRUE(VTUtils::MoveFile(path("save"), path("kept2")));
+    EXPECT_EQ(VTUtils::ReadFiles(path("kept2")), "old");
+    EXPECT_FALSE(VTUtils::isFileExist(path("save")));
+    EXPECT_THROW(VTUtils::MoveFile(path("save"), path("kept3")), std::system_error);
+}
+
 TEST(GZip, InflatesUpToTheCapacity) {
     std::string text;
     for (int i = 0; text.size() < 600'000; ++i) text += std::to_string(i);

@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "journeys/journey.h"
+#include "journeys/start_up_journey.h"
 #include "samples/late_save.h"
 #include "state/global_role.h"
+#include "support/disk_faults.h"
 #include "tables/config_description.h"
 
 namespace myriad {
@@ -60,6 +62,56 @@ TEST_P(DamagedSave, PlaysAndOpensItsScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheLimits, DamagedSave, testing::Values(INT32_MIN, INT32_MAX));
+
+/// A save that cannot be played, which the player gives up.
+class StartingOver : public StartUpJourney {
+protected:
+    std::string Kept(std::string_view name) const { return Path("QLSaveFiles/" + std::string(name)); }
+    std::size_t FilesInFolder() const {
+        return std::distance(std::filesystem::directory_iterator(Path("QLSaveFiles")), {});
+    }
+
+    /// Starts over from a save of `text`, which the notice says is kept as `kept`.
+    void StartOverFrom(const std::string& text, const std::string& kept) {
+        SCOPED_TRACE(kept);
+        ReturnWithSave(text);
+        Launch();
+        EXPECT_TRUE(Sees("重新开始时，旧存档会改名保留为\n" + kept));
+        Press("删除存档，重新开始");
+        EXPECT_EQ(Scene(), kGameScene);
+        EXPECT_EQ(Save().version, GlobalRole::VersionBuild);
+        EXPECT_EQ(VTUtils::ReadFiles(Kept(kept)), text);
+        Game().Quit();
+    }
+};
+
+TEST_F(StartingOver, KeepsEveryDamagedOrNewerSaveUnderANameOfItsOwn) {
+    const std::pair<std::string, const char*> saves[] = {
+        {"no JSON", "save5-damaged-1.json"},
+        {SaveText(GlobalRole::VersionBuild + 1, "first"), "save5-newer-1.json"},
+        {R"({"size":10,"data":"AAAA"})", "save5-damaged-2.json"},
+        {SaveText(GlobalRole::VersionBuild + 1, "second"), "save5-newer-2.json"},
+    };
+    for (const auto& [text, kept] : saves) StartOverFrom(text, kept);
+    for (const auto& [text, kept] : saves) EXPECT_EQ(VTUtils::ReadFiles(Kept(kept)), text) << kept;
+    EXPECT_EQ(FilesInFolder(), std::size(saves) + 1);
+}
+
+TEST_F(StartingOver, LeavesTheSaveAsItIsWhenItCannotBeKept) {
+    ReturnWithSave("no JSON");
+    Launch();
+    {
+        const ReadOnlyFolder readOnly(Path("QLSaveFiles"));
+        Press("删除存档，重新开始");
+    }
+    EXPECT_TRUE(Sees("错误提示：无法保留旧存档，存档未改动"));
+    EXPECT_FALSE(CanTap("删除存档，重新开始"));
+    EXPECT_EQ(VTUtils::ReadFiles(saveFile), "no JSON");
+    EXPECT_EQ(FilesInFolder(), 1);
+    Press("重试");
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("save5-damaged-1.json")), "no JSON");
+}
 
 }  // namespace
 }  // namespace myriad

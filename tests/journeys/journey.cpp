@@ -49,7 +49,9 @@ void Journey::Prepare(App& app) {
     GameState().Read();
     DataSave save = GameState().Snapshot();
     for (const auto& edit : std::exchange(saveEdits, {})) edit(save);
-    if (!GameState().store.Write(save)) throw DriverError("the edited save could not be written");
+    if (GameState().store.Write(save) != SaveStore::Written::kDone) {
+        throw DriverError("the edited save could not be written");
+    }
 }
 
 void Journey::RestartAt(std::string_view time) {

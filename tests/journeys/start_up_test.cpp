@@ -1,44 +1,10 @@
 #include "engine/ui/text.h"
-#include "foundation/vt_utils.h"
-#include "journeys/journey.h"
-#include "state/global_role.h"
-#include "state/save/data_save_encry.h"
+#include "journeys/start_up_journey.h"
 
 namespace myriad {
 namespace {
 
-class StartUp : public Journey {
-protected:
-    StartUp() { options.app.scene = kFirstScene; }
-
-    /// Starts the game and lets the welcome scene pass.
-    void Launch() {
-        Start();
-        Wait(2.2);
-    }
-    void Press(std::string_view button) {
-        Tap(button);
-        Wait(0.2);
-    }
-    const std::string& Scene() { return Game().GetApp().GetEngine().scenes.SceneName(); }
-    std::string Path(std::string_view file) const { return dataFolder.Path() / file; }
-
-    void ReturnWithSave(const std::string& text) {
-        VTUtils::WriteText(Path("privacy.txt"), "privacy");
-        VTUtils::CreateDirectory(Path("QLSaveFiles"));
-        VTUtils::WriteText(saveFile, text);
-    }
-    static std::string SaveText(std::int64_t version) {
-        DataSave tree;
-        tree.version = version;
-        tree.userid = "veteran";
-        DataSaveEncry wrapper;
-        wrapper.Save(tree);
-        return wrapper.ToJson();
-    }
-
-    const std::string saveFile = Path("QLSaveFiles/save5.json");
-};
+using StartUp = StartUpJourney;
 
 TEST_F(StartUp, TheFirstStartAsksForAgreementAndTheSecondGoesStraightIn) {
     Start();
@@ -137,6 +103,7 @@ TEST_F(StartUp, EveryFileErrorIsShownAndCanBeRetried) {
     EXPECT_EQ(VTUtils::ReadFiles(saveFile), "damaged");
     clearAndRetry(saveFile + ".tmp");
     EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(VTUtils::ReadFiles(Path("QLSaveFiles/save5-damaged-1.json")), "damaged");
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ using testing::IsEmpty;
 class SaveFile : public StateFixture {
 protected:
     std::string Path() const { return state->store.SaveFile(); }
+    std::string Kept(std::string_view what, std::size_t number) const {
+        return state->store.SaveDirectory() + "/save5-" + std::string(what) + "-" + std::to_string(number) +
+               ".json";
+    }
+    std::size_t FilesInFolder() const {
+        return std::distance(std::filesystem::directory_iterator(state->store.SaveDirectory()), {});
+    }
 
     void Put(const std::string& text) {
         VTUtils::CreateDirectory(state->store.SaveDirectory());
@@ -102,11 +109,62 @@ TEST_F(SaveFile, ADamagedFileIsKeptAndANewGameStarts) {
         EXPECT_EQ(errors.size(), 1);
         Restart();
         EXPECT_EQ(state->money(), 0);
+        EXPECT_EQ(VTUtils::ReadFiles(Path()), text);
         state->Save();
         EXPECT_EQ(state->store.Load().status, kLoaded);
-        EXPECT_EQ(VTUtils::ReadFiles(Path() + ".bad"), text);
     }
-    EXPECT_EQ(VTUtils::ReadFiles(Path() + ".bad1"), "first damage");
+    for (std::size_t number = 1; number <= std::size(cases); ++number) {
+        EXPECT_EQ(VTUtils::ReadFiles(Kept("damaged", number)), cases[number - 1].first);
+    }
+    EXPECT_EQ(FilesInFolder(), std::size(cases) + 1);
+}
+
+TEST_F(SaveFile, ANewerGamesSaveIsPlayedAndKeptBeforeTheFirstWrite) {
+    std::vector<std::string> texts;
+    for (const char* player : {"first", "second", "third"}) {
+        DataSave tree;
+        tree.version = GlobalRole::VersionBuild + 1;
+        tree.userid = player;
+        DataSaveEncry wrapper;
+        wrapper.Save(tree);
+        texts.push_back(wrapper.ToJson());
+        Put(texts.back());
+        Restart();
+        EXPECT_EQ(state->dataSave.userid, player);
+        state->Save();
+        state->Save();
+        EXPECT_EQ(state->store.Load().tree.version, GlobalRole::VersionBuild);
+        EXPECT_EQ(state->store.Load().tree.userid, player);
+    }
+    for (std::size_t number = 1; number <= texts.size(); ++number) {
+        EXPECT_EQ(VTUtils::ReadFiles(Kept("newer", number)), texts[number - 1]);
+    }
+    EXPECT_EQ(FilesInFolder(), texts.size() + 1);
+}
+
+TEST_F(SaveFile, ASaveThatCannotBeKeptIsNotWrittenOver) {
+    Put("damaged");
+    tables->homeConfig.configGame.isTestAPK = true;
+    Restart();
+    state->Save();
+    tables->homeConfig.configGame.isTestAPK = false;
+    EXPECT_EQ(FilesInFolder(), 1);
+    {
+        const ReadOnlyFolder readOnly(state->store.SaveDirectory());
+        state->Save();
+    }
+    {
+        const FullDisk full;
+        state->Save();
+    }
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败：无法保留旧存档", "存档失败，请检查存储空间"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be read"), HasSubstr("keep the old save"),
+                                    HasSubstr("write the save")));
+    EXPECT_EQ(VTUtils::ReadFiles(Path()), "damaged");
+    EXPECT_EQ(FilesInFolder(), 1);
+    state->Save();
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("damaged", 1)), "damaged");
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
 }
 
 TEST_F(SaveFile, AFailedWriteIsAnnouncedAndTheNextOneWorks) {

@@ -39,7 +39,7 @@ void WriteFirstSave(const AppOptions& options, Progress progress) {
         }
     }
     LeaveBoardInMidGame(state.saveGameExplore());
-    Expect(state.store.Write(state.Snapshot()), "the first save is written");
+    Expect(state.store.Write(state.Snapshot()) == SaveStore::Written::kDone, "the first save is written");
 }
 
 }  // namespace myriad

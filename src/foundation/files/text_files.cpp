@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <utf8cpp/utf8.h>
 
 #include <filesystem>
@@ -83,6 +85,20 @@ std::string VTUtils::ReadFiles(const std::string& path) {
 bool VTUtils::isFileExist(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool VTUtils::MoveFile(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) < 0) {
+        if (errno == EEXIST) return false;
+        // A file system that cannot refuse to replace in the same step gets the name looked at first.
+        if (errno != EINVAL) throw std::system_error(errno, std::generic_category(), from);
+        struct stat taken {};
+        if (::lstat(to.c_str(), &taken) == 0) return false;
+        if (errno != ENOENT) throw std::system_error(errno, std::generic_category(), to);
+        CheckCall(::rename(from.c_str(), to.c_str()), from);
+    }
+    SyncFolderOf(to);
+    return true;
 }
 
 void VTUtils::CreateDirectory(const std::string& path) { std::filesystem::create_directories(path); }

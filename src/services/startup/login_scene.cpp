@@ -1,5 +1,6 @@
 #include "services/startup/login_scene.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "engine/core/app_services.h"
@@ -32,19 +33,23 @@ void WriteLoginRecord() {
     if (!VTUtils::isFileExist(file) || VTUtils::ReadFiles(file) != record) VTUtils::WriteText(file, record);
 }
 
-/// Why the save cannot be played; empty when it can, or when there is none.
+/// Why the save cannot be played, and what becomes of it on starting over; empty when it can, or when there
+/// is none.
 std::string SaveProblem() {
-    const SaveStore::Loaded save = GameState().store.Load();
+    const SaveStore& store = GameState().store;
+    const SaveStore::Loaded save = store.Load();
+    const std::optional<SaveStore::Kept> kept = save.MustKeep();
+    if (!kept) return {};
+    std::string problem;
     if (save.status == SaveStore::Status::kBadWrapper) {
-        return Format("错误提示：解密存档文件错误<br>程序版本[{0}]", App().version);
+        problem = Format("错误提示：解密存档文件错误<br>程序版本[{0}]", App().version);
+    } else if (save.status == SaveStore::Status::kBadData) {
+        problem = Format("错误提示：存档文件数据错误<br>程序版本[{0}]", App().version);
+    } else {
+        problem = Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version);
     }
-    if (save.status == SaveStore::Status::kBadData) {
-        return Format("错误提示：存档文件数据错误<br>程序版本[{0}]", App().version);
-    }
-    if (save.tree.version > GlobalRole::VersionBuild) {
-        return Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version);
-    }
-    return {};
+    const std::string name = std::filesystem::path(store.KeptFile(*kept)).filename();
+    return problem + Format("<br>重新开始时，旧存档会改名保留为<br>{0}", name);
 }
 
 }  // namespace
@@ -122,8 +127,15 @@ void LoginScene::EnterGame() {
 }
 
 void LoginScene::StartOver() {
-    if (!GameState().store.Write(DataSave{})) return ShowFileError(&LoginScene::StartOver);
-    StartGame();
+    SaveStore& store = GameState().store;
+    store.KeepBeforeWriting(store.Load().MustKeep());
+    switch (store.Write(DataSave{})) {
+        case SaveStore::Written::kDone: return StartGame();
+        case SaveStore::Written::kNotKept:
+            return ShowNotice(Format("错误提示：无法保留旧存档，存档未改动<br>程序版本[{0}]", App().version),
+                              &LoginScene::StartOver);
+        case SaveStore::Written::kFailed: return ShowFileError(&LoginScene::StartOver);
+    }
 }
 
 bool LoginScene::TryWriting(Step step, const std::function<void()>& write) {

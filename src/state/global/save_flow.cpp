@@ -39,6 +39,7 @@ void LinkNodes(std::map<std::string, std::shared_ptr<Node>>& nodes,
 }
 
 constexpr const char* kWriteFailed = "存档失败，请检查存储空间";
+constexpr const char* kKeepFailed = "存档失败：无法保留旧存档";
 
 }  // namespace
 
@@ -47,9 +48,8 @@ GlobalRole::GlobalRole(std::string dataFolder) : store(std::move(dataFolder)) { 
 void GlobalRole::Read() {
     if (gStringFreeADKey.empty()) gStringFreeADKey = store.ReadADFreeKey();
     SaveStore::Loaded loaded = store.Load();
-    if (loaded.status == SaveStore::Status::kBadWrapper || loaded.status == SaveStore::Status::kBadData) {
-        store.SetAside();
-    }
+    // The file may have changed since the login scene looked at it.
+    store.KeepBeforeWriting(loaded.MustKeep());
     Adopt(std::move(loaded.tree));
 }
 
@@ -108,7 +108,11 @@ const DataSave& GlobalRole::Snapshot() {
 void GlobalRole::Save() {
     if (lockSave || ConfigDescription::configHome().configGame.isTestAPK) return;
     dataSave.version = VersionBuild;
-    if (!store.Write(Snapshot())) Host().PopText(kWriteFailed);
+    switch (store.Write(Snapshot())) {
+        case SaveStore::Written::kDone: return;
+        case SaveStore::Written::kNotKept: return Host().PopText(kKeepFailed);
+        case SaveStore::Written::kFailed: return Host().PopText(kWriteFailed);
+    }
 }
 
 void GlobalRole::SaveADFree(const std::string& key) {

@@ -1,6 +1,7 @@
 #include "state/save/save_store.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "foundation/vt_utils.h"
@@ -21,20 +22,30 @@ bool Attempt(std::string_view what, Action action) {
     }
 }
 
-/// Renaming needs no room on the disk, which a copy would.
-void MoveAside(const std::string& file) {
+bool Exists(const std::string& path) {
     namespace fs = std::filesystem;
-    if (!fs::exists(file)) return;
-    const std::string kept = file + ".bad";
-    if (fs::exists(kept)) {
-        int number = 1;
-        while (fs::exists(kept + std::to_string(number))) ++number;
-        fs::rename(kept, kept + std::to_string(number));
-    }
-    fs::rename(file, kept);
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 }  // namespace
+
+std::optional<SaveStore::Kept> SaveStore::Loaded::MustKeep() const {
+    if (status == Status::kBadWrapper || status == Status::kBadData) return Kept::kDamaged;
+    if (status == Status::kLoaded && tree.version > kVersionBuild) return Kept::kNewer;
+    return std::nullopt;
+}
+
+std::string SaveStore::KeptFile(Kept kind) const {
+    int number = 1;
+    while (Exists(KeptFile(kind, number))) ++number;
+    return KeptFile(kind, number);
+}
+
+std::string SaveStore::KeptFile(Kept kind, int number) const {
+    const char* what = kind == Kept::kDamaged ? "damaged" : "newer";
+    return SaveDirectory() + "/save5-" + what + "-" + std::to_string(number) + ".json";
+}
 
 SaveStore::Loaded SaveStore::Load() const {
     // A file that may exist but cannot be examined is not missing.
@@ -48,19 +59,38 @@ SaveStore::Loaded SaveStore::Load() const {
     return {Status::kLoaded, std::move(*tree)};
 }
 
-void SaveStore::SetAside() {
-    mustSetAside = !Attempt("keep the old save", [&] { MoveAside(SaveFile()); });
+/// Renaming needs no room on the disk, which a copy would, and leaves no half of the file anywhere.
+std::optional<std::string> SaveStore::KeepPresentSave(Kept kind) const {
+    if (!Exists(SaveFile())) return std::nullopt;
+    for (int number = 1;; ++number) {
+        if (std::string kept = KeptFile(kind, number); VTUtils::MoveFile(SaveFile(), kept)) return kept;
+    }
 }
 
-bool SaveStore::Write(const DataSave& tree) {
-    if (mustSetAside) SetAside();
-    return !mustSetAside && Attempt("write the save", [&] {
+SaveStore::Written SaveStore::Write(const DataSave& tree) {
+    std::string text;
+    const auto encode = [&] {
         DataSaveEncry wrapper;
         wrapper.Save(tree);
         if (wrapper.size > DataSaveEncry::kMaxSize) throw std::length_error("it could not be read again");
+        text = wrapper.ToJson();
+    };
+    if (!Attempt("write the save", encode)) return Written::kFailed;
+    std::optional<std::string> kept;
+    if (keep && !Attempt("keep the old save", [&] { kept = KeepPresentSave(*keep); })) {
+        return Written::kNotKept;
+    }
+    const std::optional<Kept> kind = std::exchange(keep, std::nullopt);
+    const bool written = Attempt("write the save", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
-        VTUtils::SaveFiles(SaveFile(), wrapper.ToJson());
+        VTUtils::SaveFiles(SaveFile(), text);
     });
+    if (written) return Written::kDone;
+    // The old save goes back to its place, to be kept the next time; unless the new one got there after all.
+    bool putBack = false;
+    if (kept) Attempt("put the old save back", [&] { putBack = VTUtils::MoveFile(*kept, SaveFile()); });
+    if (putBack) keep = kind;
+    return Written::kFailed;
 }
 
 std::string SaveStore::ReadADFreeKey() const {
