@@ -104,6 +104,8 @@ public:
     void AddScore(BigInteger s, ScoreSource code = ScoreSource::kOrdinary);
     /// The factor of money rewards.
     std::int64_t DoubleValueMoney() const;
+    /// A money reward with the money multiplier applied. What a reward pays and what it shows are both this.
+    BigInteger MoneyReward(const BigInteger& value) const;
     /// An essence reward with the sign-in multiplier applied.
     BigInteger DoubleValueScore(const BigInteger& value) const;
     std::int64_t DoubleValueScore(std::int64_t value) const;
@@ -187,8 +189,10 @@ public:
     /// Stores the item without ever selling it; null when the package is full.
     RoleItemPtr AddRoleItemEx(RoleItemPtr item, bool isNew, bool tip);
     RoleItemPtr AddRoleItemEx(const std::string& name, bool tip);
-    /// Pays for items of the summed `RoleItem::Price`, with the recovery rate and the essence multiplier.
-    /// Returns the essence paid.
+    /// The essence that items of the summed `RoleItem::Price` fetch: with the recovery rate and the essence
+    /// multiplier.
+    BigInteger SaleProceeds(const BigInteger& price) const;
+    /// Pays `SaleProceeds` of the price and returns it.
     BigInteger PayForSale(const BigInteger& price);
     /// Counts one item as obtained.
     void AddAchievementItem(const ConfigToolItem& configToolItem);
@@ -248,7 +252,10 @@ public:
     int MaxPetCount() const;
     std::int64_t PetChip() const { return dataSave.saveSimGame.saveGameCultivation.chipS; }
     std::int64_t PetChipX() const { return dataSave.saveSimGame.saveGameCultivation.chipX; }
-    /// The money buff multiplies a gain.
+    /// The factor of fragment gains: the money buff multiplies them too.
+    std::int64_t PetChipFactor() const;
+    /// What `AddPetChip` adds for `count`: a gain times `PetChipFactor`, a spend as it is.
+    std::int64_t PetChipGain(std::int64_t count) const;
     void AddPetChip(std::int64_t count);
     void AddPetChipX(std::int64_t count);
     void AddDicesAD(int v);

@@ -7,14 +7,14 @@
 
 namespace myriad {
 
-std::string ConfigMissionAward::AwardToString(std::int64_t count) const {
+std::string ConfigMissionAward::AwardToString(std::int64_t count, std::int64_t chipFactor) const {
     using enum emMissionAward;
     const BigInteger amount = BigInteger(count) * int_value;
     switch (kind) {
         case MA_Score: return Format("{0}+{1}", kEssenceWord, amount);
         case MA_Egg: return Format("宠物蛋[{0}]+{1}", txt_value, count);
         case MA_Egg_Chips:
-        case MA_Egg_ChipXs: return Format("能量碎片+{0}", amount);
+        case MA_Egg_ChipXs: return Format("能量碎片+{0}", amount * chipFactor);
         case MA_AD_Dices: return Format("金骰子+{0}", amount);
         case MA_Collection: return Format("藏品[{0}]+{1}", txt_value, count);
         case MA_GameBox:
@@ -29,11 +29,11 @@ const ConfigMissionAward* ConfigMissionItem::configMissionAward() const {
     return ConfigDescription::configCollection().configMission.findMissionAward(award);
 }
 
-std::string ConfigMissionDay::MissionDayToString() const {
+std::string ConfigMissionDay::MissionDayToString(std::int64_t chipFactor) const {
     std::string lines;
     for (const ConfigMissionAward& one : award) {
         if (&one != &award.front()) lines += "<br>";
-        lines += one.AwardToString(1);
+        lines += one.AwardToString(1, chipFactor);
     }
     return lines;
 }

@@ -40,8 +40,9 @@ struct ConfigMissionAward {
     int int_valueA = 0;     ///< The chest kind.
     std::string txt_value;  ///< The egg or the card.
 
-    /// The line that shows `count` of this award.
-    std::string AwardToString(std::int64_t count) const;
+    /// The line that shows `count` of this award. Fragments are shown `chipFactor` times, as many as they
+    /// add.
+    std::string AwardToString(std::int64_t count, std::int64_t chipFactor = 1) const;
 };
 
 struct ConfigMissionItem {
@@ -65,8 +66,8 @@ struct ConfigMissionDay {
     int counts = 0;                         ///< Missions on the list.
     std::vector<ConfigMissionAward> award;  ///< For finishing them all.
 
-    /// The awards, one a line.
-    std::string MissionDayToString() const;
+    /// The awards, one a line, with fragments as in `ConfigMissionAward::AwardToString`.
+    std::string MissionDayToString(std::int64_t chipFactor = 1) const;
 };
 
 struct ConfigMission {

@@ -119,6 +119,8 @@ TEST_F(EvolutionJourney, EffectsAreWordedByKind) {
     using enum emEvolutionRoleClass;
     EditTables(
         [](ConfigDescription& tables) { tables.homeConfig.configRoleData.configRobotSkill.shield = 80; });
+    // The essence of a jump is shown as paid, with the sign-in multiplier.
+    EditSave([](DataSave& save) { save.saveGameBase.signMax = 1; });
     Start();
     const auto home = [](emEvolutionHomeClass kind, int value, int level) {
         return NodeEffectText(ConfigEvolutionHome{{.int_value = 20, .int_value_array = {value}}, kind},
@@ -133,6 +135,7 @@ TEST_F(EvolutionJourney, EffectsAreWordedByKind) {
         {home(EHC_Time_Offline, 5400, 0), "00:00:00 → <color=#57F354>01:30:00</color>"},
         {home(ERC_Fly_MapStart, 1, 0), "开始关卡 0 → 20"},
         {home(EHC_Count_People, 300, 1), "300"},
+        {home(ERC_Fly_JumpScore, 5, 1), "每跳一关，获得 10  精华"},
         {role(ERC_Brave_Skill_Time, 15000, 1), "1.50秒"},
         {role(ERC_Robot_Skill_Radius, 2500, 1), "0.25米"},
         {role(ERC_Robot_Defence, 70, 0), "20% → <color=#57F354>30%</color>"},

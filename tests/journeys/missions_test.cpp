@@ -196,6 +196,25 @@ TEST_F(Missions, EachKindOfAwardReachesItsOwnStore) {
     EXPECT_EQ(state.saveGameExplore().countTreasureChest[1], 12);
 }
 
+// A money buff of strength 2 doubles fragments, and every line that shows them says so.
+TEST_F(Missions, FragmentsAreShownAsTheMoneyBuffAddsThem) {
+    award = {.name = "奖励", .kind = emMissionAward::MA_Egg_Chips, .int_value = 10};
+    EditTables([](ConfigDescription& tables) {
+        for (ConfigBufferItem& row : tables.homeConfig.configBuffer.trees) {
+            if (row.kind == emBuffKind::BF_MoneyX) row.value_int = 2;
+        }
+    });
+    EditSave([this](DataSave& save) {
+        save.saveBuffers.NewItemBuffer({"财源滚滚", options.app.fixedTime->AddSeconds(3600).ToTicks()});
+    });
+    StartAndDraw();
+    Finish();
+    EXPECT_TRUE(Sees("能量碎片+20"));
+    Claim("领取奖励", "直接领取");
+    EXPECT_EQ(GameState().PetChip(), 20);
+    EXPECT_TRUE(SawToast("能量碎片+20"));
+}
+
 TEST_F(Missions, NothingIsDrawnWithoutTheNetworkTime) {
     options.app.fixedTime = DateTime::MinValue();
     Start();

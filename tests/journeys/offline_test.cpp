@@ -1,5 +1,9 @@
+#include <optional>
+#include <regex>
+
 #include "battle/home_land.h"
 #include "battle/map/perfab_home_map.h"
+#include "foundation/numbers/big_integer_extends.h"
 #include "journeys/journey.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
@@ -50,6 +54,49 @@ TEST_F(Offline, ThePlainAnswerPaysWholeTicksAndSurvivesAKill) {
     EXPECT_FALSE(Sees("离线收益"));
     EXPECT_EQ(Paid(), kMoneyAnHour);
     EXPECT_EQ(Save().saveGameBase.evolutionOffline, 30);
+}
+
+// What the box and the toasts say is what the counters gain, with the money buff and the sign-in bonus.
+TEST_F(Offline, TheFiguresShownAreThoseAddedWhileRewardsAreMultiplied) {
+    struct Case {
+        int buff;  ///< Strength of the money buff; 0 for none.
+        int signMax;
+        int factor;  ///< Of the money.
+    };
+    int strength = 0;
+    EditTables([&strength](ConfigDescription& tables) {
+        for (ConfigBufferItem& row : tables.homeConfig.configBuffer.trees) {
+            if (row.kind == emBuffKind::BF_MoneyX) row.value_int = strength;
+        }
+    });
+    for (const auto [buff, signMax, factor] : {Case{1, 0, 2}, {0, 2, 3}, {2, 1, 4}}) {
+        strength = buff;
+        ComeBackAfter(7200, [&](DataSave& save) {
+            save.saveGameBase.signMax = signMax;
+            save.saveBuffers.listBuffs.clear();
+            const Ticks end = options.app.fixedTime->AddSeconds(3600).ToTicks();
+            if (buff > 0) save.saveBuffers.NewItemBuffer({"财源滚滚", end});
+        });
+        const BigInteger due = BigInteger(2 * kMoneyAnHour) * factor;
+        EXPECT_TRUE(Sees("金币" + BigIntegerExtends::BToS(due))) << buff << signMax;
+        const BigInteger paidBefore = Paid();
+        const std::int64_t chipsBefore = GameState().PetChip();
+        TakeToasts();
+        Tap("基础收益");
+        const BigInteger paid = Paid() - paidBefore;
+        const std::int64_t chips = GameState().PetChip() - chipsBefore;
+        Wait(2);
+
+        EXPECT_EQ(paid, due);
+        EXPECT_TRUE(SawToast("离线收益" + BigIntegerExtends::BToS(paid))) << buff << signMax;
+        const std::regex fragments("离线获得(\\d+)个能量碎片");
+        std::optional<std::int64_t> toldChips;
+        for (const std::string& toast : TakeToasts()) {
+            std::smatch found;
+            if (std::regex_search(toast, found, fragments)) toldChips = std::stoll(found[1]);
+        }
+        EXPECT_EQ(toldChips, chips) << buff;
+    }
 }
 
 TEST_F(Offline, TheVideoMultipliesThePayOnceEvenWhenItRewardsTwice) {

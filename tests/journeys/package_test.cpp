@@ -305,6 +305,35 @@ TEST_F(PackageJourney, TicksStayWithTheirItemsWhenThePackageChanges) {
     EXPECT_EQ(Essence(), 30);
 }
 
+// The price shown is what the sale adds to the essence: with the recovery rate and the sign-in multiplier.
+TEST_F(PackageJourney, TheBatchSaleShowsWhatItPays) {
+    Grant(emEvolutionHomeClass::ERC_Fly_Recovery, 15000);
+    OpenWith({});
+    Tap("批量出售");
+    for (const auto& [signMax, paid] : {std::pair{0, 30}, {1, 60}, {10, 90}}) {
+        GameState().dataSave.saveGameBase.signMax = signMax;
+        Give(kSword);
+        Give(kAxe);
+        Wait(0.1);
+        TapCell(0);
+        TapCell(1);
+        EXPECT_EQ(TextOf("textPriceTogether"), Format("总售价:{0}", paid));
+        const BigInteger before = Essence();
+        Tap("出售");
+        EXPECT_EQ(Essence() - before, paid);
+        EXPECT_TRUE(Toasts(Format("出售2件装备+{0}", paid)));
+    }
+}
+
+TEST_F(PackageJourney, TheJumpLineShowsTheEssenceThatAJumpPays) {
+    EditSave([](DataSave& save) { save.saveGameBase.signMax = 1; });
+    OpenWith({});
+    GameState().bonus.jumpMap = 4;
+    GameState().bonus.nEvolutionFlyJumpScore = 3;
+    Wait(0.1);
+    EXPECT_TRUE(Sees("当前可跳4关,每次跳跃获得24精华"));
+}
+
 TEST_F(PackageJourney, SellingAllSparesLockedItemsAndLaterDrops) {
     OpenWith({kUniform, kSword, kAxe});
     Tap("整理");

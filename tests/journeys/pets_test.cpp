@@ -170,6 +170,8 @@ TEST_F(Pets, CollectingPaysTheMoneyAndTurnsEnergyIntoCards) {
         PetSave().pet_money = 1'000'000;
         Game().Frame();
         EXPECT_EQ(TextOf("textAmountCollections"), "+" + std::to_string(cards));
+        // The money waiting is shown as it will be paid.
+        EXPECT_TRUE(Sees("300.00万(+"));
         const BigInteger before = GameState().money();
         Tap("#buttnMoney");
         EXPECT_NEAR((GameState().money() - before).ToDouble(), 3'000'000, 1000);

@@ -42,7 +42,7 @@ void MonsterRewards::PayBoss() {
 }
 
 BigInteger MonsterRewards::PayMoney() const {
-    BigInteger paid = money * std::max<std::int64_t>(GameState().DoubleValueMoney(), 1);
+    const BigInteger paid = GameState().MoneyReward(money);
     GameState().AddMoney(paid);
     return paid;
 }

@@ -48,7 +48,7 @@ RoleCollectionPtr AddQueuedChip() {
 bool CollectPetMoney() {
     BigInteger& accrued = PetSave().pet_money;
     if (accrued <= 0) return false;
-    GameState().AddMoney(accrued * std::max<std::int64_t>(GameState().DoubleValueMoney(), 1));
+    GameState().AddMoney(GameState().MoneyReward(accrued));
     accrued = 0;
     return true;
 }

@@ -56,8 +56,10 @@ void SimgameCultivationControl::Accrue() {
 
 void SimgameCultivationControl::ShowIncome() {
     const SaveGameCultivation& save = PetSave();
-    textMoney->SetText(Format("{0}(+{1}/秒)", BigIntegerExtends::BToS(save.pet_money),
-                              BigIntegerExtends::BToS(save.pet_money_seconds)));
+    // As collected: with the money multiplier.
+    textMoney->SetText(Format("{0}(+{1}/秒)",
+                              BigIntegerExtends::BToS(GameState().MoneyReward(save.pet_money)),
+                              BigIntegerExtends::BToS(GameState().MoneyReward(save.pet_money_seconds))));
     const std::int64_t cards = CardsWaiting();
     textAmountCollections->SetText(Format("+{0}", cards));
     imageRed->SetShown(cards > 0);

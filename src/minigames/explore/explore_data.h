@@ -16,7 +16,7 @@ inline SaveGameExplore& ExploreSave() { return GameState().saveGameExplore(); }
 
 /// Pays `money` times the global money multiplier, and returns the product.
 inline BigInteger PayExploreMoney(const BigInteger& money) {
-    const BigInteger paid = money * std::max<std::int64_t>(GameState().DoubleValueMoney(), 1);
+    const BigInteger paid = GameState().MoneyReward(money);
     GameState().AddMoney(paid);
     return paid;
 }

@@ -48,6 +48,10 @@ std::int64_t GlobalRole::DoubleValueMoney() const {
            std::max<std::int64_t>(dataSave.saveGameBase.signMax, 0);
 }
 
+BigInteger GlobalRole::MoneyReward(const BigInteger& value) const {
+    return value * std::max<std::int64_t>(DoubleValueMoney(), 1);
+}
+
 BigInteger GlobalRole::DoubleValueScore(const BigInteger& value) const {
     const std::int64_t days = dataSave.saveGameBase.signMax;
     return days > 0 ? value * (days / kDaysPerEssenceStep + 2) : value;

@@ -1,5 +1,7 @@
 #include "state/global_role.h"
 
+#include <algorithm>
+
 #include "foundation/numbers/arithmetic.h"
 #include "state/lookup.h"
 #include "tables/config_description.h"
@@ -56,9 +58,14 @@ std::int64_t GlobalRole::CountPets(int index) const {
 
 int GlobalRole::MaxPetCount() const { return PetTable().pet_game_count + bonus.nEvolutionPetCount; }
 
+std::int64_t GlobalRole::PetChipFactor() const { return std::max<std::int64_t>(bonus.gBufferMoneyX, 1); }
+
+std::int64_t GlobalRole::PetChipGain(std::int64_t count) const {
+    return count > 0 ? SaturatingMultiply(count, PetChipFactor()) : count;
+}
+
 void GlobalRole::AddPetChip(std::int64_t count) {
-    if (count > 0 && bonus.gBufferMoneyX > 0) count = SaturatingMultiply(count, bonus.gBufferMoneyX);
-    AddToStock(saveGameCultivation().chipS, count);
+    AddToStock(saveGameCultivation().chipS, PetChipGain(count));
 }
 
 void GlobalRole::AddPetChipX(std::int64_t count) {

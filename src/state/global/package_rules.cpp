@@ -77,9 +77,13 @@ void GlobalRole::SellOffered(const RoleItem& item, const ItemOffer& offer, std::
     if (offer.tip) Host().PopText(Format(toast, item.name, BigIntegerExtends::BToS(paid)));
 }
 
-BigInteger GlobalRole::PayForSale(const BigInteger& price) {
+BigInteger GlobalRole::SaleProceeds(const BigInteger& price) const {
     const int recovery = bonus.nEvolutionFlyRecovery;
-    const BigInteger paid = DoubleValueScore(recovery > 0 ? ApplyRate(price, recovery) : price);
+    return DoubleValueScore(recovery > 0 ? ApplyRate(price, recovery) : price);
+}
+
+BigInteger GlobalRole::PayForSale(const BigInteger& price) {
+    const BigInteger paid = SaleProceeds(price);
     AddScore(paid, ScoreSource::kSale);
     return paid;
 }

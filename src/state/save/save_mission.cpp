@@ -41,9 +41,9 @@ const ConfigMissionDay* SaveMission::nowMissionDay() {
     return RowAt(MissionTable().treeMissinDay, days);
 }
 
-std::string SaveMission::MissionToString() {
+std::string SaveMission::MissionToString(std::int64_t chipFactor) {
     const ConfigMissionDay* day = nowMissionDay();
-    return day ? day->MissionDayToString() : "";
+    return day ? day->MissionDayToString(chipFactor) : "";
 }
 
 int SaveMission::countComplete() const {

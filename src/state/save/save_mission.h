@@ -35,8 +35,8 @@ struct SaveMission {
 
     /// Wraps `days` past the last row. Null when the table has no days.
     const ConfigMissionDay* nowMissionDay();
-    /// The day's awards, one a line.
-    std::string MissionToString();
+    /// The day's awards, one a line, with fragments as in `ConfigMissionAward::AwardToString`.
+    std::string MissionToString(std::int64_t chipFactor = 1);
     int countComplete() const;
     int countReward() const;
     /// False for an empty list.

@@ -60,14 +60,16 @@ public:
     static void WantReloadBuff();
 
     static void IPopText(std::string text);
-    /// `boxid` is a mask of `PerfabMessageBox::ID_MB_*`. An empty button text keeps the usual one.
-    static void MessageBox(Answer callback, std::string_view title, std::string_view text, int boxid,
-                           std::string_view okText = {}, std::string_view cancelText = {});
+    /// `boxid` is a mask of `PerfabMessageBox::ID_MB_*`. An empty button text keeps the usual one. The box is
+    /// returned for a caller that keeps its text up to date; it is empty without a main canvas.
+    static Ref<PerfabMessageBox> MessageBox(Answer callback, std::string_view title, std::string_view text,
+                                            int boxid, std::string_view okText = {},
+                                            std::string_view cancelText = {});
     static void MessageBoxOKCancel(Answer callback, std::string_view title, std::string_view text,
                                    std::string_view okText = {}, std::string_view cancelText = {});
     static void MessageBoxOK(std::string_view title, std::string_view text, std::string_view okText = {});
-    static void MessageADBox(Answer callback, std::string_view title, std::string_view text,
-                             std::string_view adText = {}, std::string_view cancelText = {});
+    static Ref<PerfabMessageBox> MessageADBox(Answer callback, std::string_view title, std::string_view text,
+                                              std::string_view adText = {}, std::string_view cancelText = {});
     /// An OK/cancel box that runs `onOk` when the player agrees.
     static void Confirm(std::function<void()> onOk, std::string_view title, std::string_view text);
 
@@ -157,8 +159,8 @@ private:
     void ShowSpeed(int speed);
     void SetSpeed(int speed);
     void WatchHomeVideo();
-    void ShowMessageBox(Answer callback, std::string_view title, std::string_view text, int boxid,
-                        std::string_view okText, std::string_view cancelText);
+    PerfabMessageBox& ShowMessageBox(Answer callback, std::string_view title, std::string_view text,
+                                     int boxid, std::string_view okText, std::string_view cancelText);
 
     GameClock clock;
     std::vector<QueuedAdEvent> listEvent;  ///< The video manager reports on the main thread.

@@ -24,9 +24,11 @@ void MainCanvasControl::IPopText(std::string text) {
     if (Instance()) Instance()->toasts->PopText(std::move(text));
 }
 
-void MainCanvasControl::MessageBox(Answer callback, std::string_view title, std::string_view text, int boxid,
-                                   std::string_view okText, std::string_view cancelText) {
-    if (Instance()) Instance()->ShowMessageBox(std::move(callback), title, text, boxid, okText, cancelText);
+Ref<PerfabMessageBox> MainCanvasControl::MessageBox(Answer callback, std::string_view title,
+                                                    std::string_view text, int boxid, std::string_view okText,
+                                                    std::string_view cancelText) {
+    if (!Instance()) return nullptr;
+    return Instance()->ShowMessageBox(std::move(callback), title, text, boxid, okText, cancelText);
 }
 
 void MainCanvasControl::MessageBoxOKCancel(Answer callback, std::string_view title, std::string_view text,
@@ -38,9 +40,11 @@ void MainCanvasControl::MessageBoxOK(std::string_view title, std::string_view te
     MessageBox({}, title, text, PerfabMessageBox::ID_MB_OK, okText);
 }
 
-void MainCanvasControl::MessageADBox(Answer callback, std::string_view title, std::string_view text,
-                                     std::string_view adText, std::string_view cancelText) {
-    MessageBox(std::move(callback), title, text, PerfabMessageBox::ID_MB_ID_MB_ADCACNEL, adText, cancelText);
+Ref<PerfabMessageBox> MainCanvasControl::MessageADBox(Answer callback, std::string_view title,
+                                                      std::string_view text, std::string_view adText,
+                                                      std::string_view cancelText) {
+    return MessageBox(std::move(callback), title, text, PerfabMessageBox::ID_MB_ID_MB_ADCACNEL, adText,
+                      cancelText);
 }
 
 void MainCanvasControl::Confirm(std::function<void()> onOk, std::string_view title, std::string_view text) {
@@ -51,8 +55,9 @@ void MainCanvasControl::Confirm(std::function<void()> onOk, std::string_view tit
         title, text);
 }
 
-void MainCanvasControl::ShowMessageBox(Answer callback, std::string_view title, std::string_view text,
-                                       int boxid, std::string_view okText, std::string_view cancelText) {
+PerfabMessageBox& MainCanvasControl::ShowMessageBox(Answer callback, std::string_view title,
+                                                    std::string_view text, int boxid, std::string_view okText,
+                                                    std::string_view cancelText) {
     PerfabMessageBox& box = perfabMessageBox.Create(*gameObjectMessageBox);
     box.textTitle->SetText(title);
     box.textInfo->SetText(text);
@@ -61,6 +66,7 @@ void MainCanvasControl::ShowMessageBox(Answer callback, std::string_view title, 
     const bool offersVideo = (boxid & PerfabMessageBox::ID_MB_AD) != 0;
     if (!okText.empty()) (offersVideo ? box.textButtonAD : box.textButtonOK)->SetText(okText);
     if (!cancelText.empty()) box.textButtonCancel->SetText(cancelText);
+    return box;
 }
 
 bool MainCanvasControl::PlayAD(QueuedAdEvent::Success successAction, QueuedAdEvent::Failure failureAction) {

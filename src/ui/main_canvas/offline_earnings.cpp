@@ -21,10 +21,10 @@ BigInteger PerTicks(std::int64_t rate, int ticks, std::int64_t divisor) {
     return divisor == 0 ? BigInteger(0) : BigInteger(rate) * ticks / divisor;
 }
 
-void PayMoney(BigInteger money) {
-    MainCanvasControl::IPopText(Format("离线收益{0}<sprite=0>", BigIntegerExtends::BToS(money)));
-    const std::int64_t factor = GameState().DoubleValueMoney();
-    GameState().AddMoney(factor >= 2 ? money * factor : money, MoneySource::kOffline);
+void PayMoney(const BigInteger& money) {
+    const BigInteger paid = GameState().MoneyReward(money);
+    MainCanvasControl::IPopText(Format("离线收益{0}<sprite=0>", BigIntegerExtends::BToS(paid)));
+    GameState().AddMoney(paid, MoneySource::kOffline);
 }
 
 void PayEvolution(const BigInteger& points) {
@@ -72,7 +72,7 @@ void PayEquipment(std::int64_t draws) {
 void PayFragments(std::int64_t ticks) {
     const std::int64_t chips = ticks * RuleRandom().Range(2, 10);
     GameState().AddPetChip(chips);
-    MainCanvasControl::IPopText(Format("离线获得{0}个能量碎片", chips));
+    MainCanvasControl::IPopText(Format("离线获得{0}个能量碎片", GameState().PetChipGain(chips)));
 }
 
 void PayEggs(int ticks) {

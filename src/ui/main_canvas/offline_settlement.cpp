@@ -1,5 +1,6 @@
 #include "ui/main_canvas/offline_settlement.h"
 
+#include "engine/ui/text.h"
 #include "foundation/numbers/big_integer_extends.h"
 #include "foundation/text/format.h"
 #include "state/global_role.h"
@@ -19,14 +20,21 @@ void OfflineSettlement::EnterGame() {
     if (!unpaid) return;
 
     replay->JumpMapEx(unpaid->tickOffline);
+    box = MainCanvasControl::MessageADBox(Bound(*this, &OfflineSettlement::OnEventOffline), "离线收益",
+                                          BoxText(), "广告翻倍", "基础收益");
+}
+
+void OfflineSettlement::OnFrame() {
+    if (unpaid && box) box->textInfo->SetText(BoxText());
+}
+
+/// The money as the answer would pay it now, with the multipliers.
+std::string OfflineSettlement::BoxText() const {
     const ConfigGame& tuning = ConfigDescription::configHome().configGame;
-    MainCanvasControl::MessageADBox(
-        Bound(*this, &OfflineSettlement::OnEventOffline), "离线收益",
-        Format(
-            "离线收益:<br>金币{0}<br>科技点:{1}<br>是否看广告收取更多收益:<br>金币X{2}<br>科技点X2<br>装备掉落率X{3}。",
-            BigIntegerExtends::BToS(unpaid->offlineMoney), unpaid->offlineEvolution, tuning.doubleAD,
-            tuning.percentDropWeapon),
-        "广告翻倍", "基础收益");
+    return Format(
+        "离线收益:<br>金币{0}<br>科技点:{1}<br>是否看广告收取更多收益:<br>金币X{2}<br>科技点X2<br>装备掉落率X{3}。",
+        BigIntegerExtends::BToS(GameState().MoneyReward(unpaid->offlineMoney)), unpaid->offlineEvolution,
+        tuning.doubleAD, tuning.percentDropWeapon);
 }
 
 void OfflineSettlement::OnEventOffline(int code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "ui/main_canvas/offline_earnings.h"
@@ -8,6 +9,7 @@
 namespace myriad {
 
 class OfflineReplay;
+class PerfabMessageBox;
 
 /// Offers what was earned while the game was closed, and pays it once.
 class OfflineSettlement final : public Component {
@@ -18,10 +20,15 @@ public:
     Ref<OfflineReplay> replay;
 
 private:
+    /// The buffs come in after the first answer, so the box follows the money multiplier until it is
+    /// answered.
+    void OnFrame() override;
+    std::string BoxText() const;
     void OnEventOffline(int code);
     void OfflineAward(bool isLookAD);
 
     std::optional<OfflineEarnings> unpaid;
+    Ref<PerfabMessageBox> box;
 };
 
 }  // namespace myriad

@@ -139,6 +139,19 @@ TEST_F(ExploreBoard, TriggersCountMovesUntilTheStart) {
     EXPECT_FALSE(Sees("累计积分\n"));
 }
 
+TEST_F(ExploreBoard, TheMoneyOfALapIsToldAsPaid) {
+    StartOnSmallBoard();
+    Square(2) = {"2", EP_Trigger_Money, {}, 100};
+    GameState().dataSave.saveGameBase.signMax = 1;
+    Reopen();
+    for (const int steps : {1, 1, 3}) Move(steps);
+    TakeToasts();
+    const BigInteger before = GameState().money();
+    Move(6);
+    EXPECT_EQ(GameState().money() - before, 200);
+    EXPECT_TRUE(SawToast("触发累计奖励+200"));
+}
+
 TEST_F(ExploreBoard, TheNextRollSettlesTheSquaresBets) {
     const struct {
         emExplorePrize kind;

@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+#include "foundation/numbers/big_integer_extends.h"
 #include "journeys/explore/explore_journey.h"
 #include "minigames/explore/chests/chest_points.h"
 
@@ -75,6 +77,24 @@ TEST_F(ExploreChest, ATapOpensTheChosenNumberOrTheLargestPowerOfTen) {
     Wait(101.0 / Driver::kFramesPerSecond);
     EXPECT_EQ(Left(), 1);
     ExpectPaidFor(100'000);
+}
+
+// A batch and a single chest: the rows add up what the counters gained, with the sign-in multiplier.
+TEST_F(ExploreChest, TheRowsShowWhatWasPaid) {
+    GameState().dataSave.saveGameBase.signMax = 1;
+    OpenPanelWith(11);
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("#buttonBoxGame[0]");
+        Wait(0.1);
+    }
+    EXPECT_EQ(Left(), 0);
+    EXPECT_EQ(GameState().money(), 2 * 20000 * 11);
+    EXPECT_EQ(GameState().score(), 2 * 3 * 11);
+    std::vector<std::string> rows;
+    const Object* results = Game().GetApp().GetEngine().scenes.Root().Find("contentBoxOpenScrollView");
+    for (const Text* text : results->FindAll<Text>()) rows.push_back(text->Plain());
+    EXPECT_THAT(rows, testing::IsSupersetOf<std::vector<std::string>>(
+                          {BigIntegerExtends::BToS(2 * 20000 * 11), "66"}));
 }
 
 TEST_F(ExploreChest, ABatchThatIsCutOffLosesNothing) {

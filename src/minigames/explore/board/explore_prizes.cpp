@@ -103,9 +103,8 @@ void ExplorePrizes::RoadStartPoint() {
         save.base_steps_score = save.steps_score = 0;
     }
     if (save.base_steps_money > 0) {
-        const BigInteger money = Income(BigInteger(save.base_steps_money) * save.steps_money);
-        ShowerMoney(money);
-        Toast(Format("触发累计奖励<sprite=0>+{0}", BToS(money)));
+        const BigInteger paid = ShowerMoney(Income(BigInteger(save.base_steps_money) * save.steps_money));
+        Toast(Format("触发累计奖励<sprite=0>+{0}", BToS(paid)));
         save.base_steps_money = save.steps_money = 0;
     }
     board.events.EndLap();

@@ -39,7 +39,7 @@ void GiveChips(ChestLoot& loot, const std::string& card, std::int64_t amount,
     }
 }
 
-/// Adds the money, essence or dice of a line to what `PayTotals` pays.
+/// Adds the money, essence or dice of a line to what `PayTotals` pays, before the global multipliers.
 void Tally(ChestLoot& loot, const ItemTreasureChest& line, std::int64_t amount, const BigInteger& income) {
     const BigInteger value = BigInteger(line.int_value) * amount;
     if (line.kind == KTC_Money) loot.money += income * value;
@@ -50,9 +50,11 @@ void Tally(ChestLoot& loot, const ItemTreasureChest& line, std::int64_t amount, 
     }
 }
 
-void PayTotals(const ChestLoot& loot) {
-    PayExploreMoney(loot.money);
-    GameState().AddScore(GameState().DoubleValueScore(loot.essence), ScoreSource::kMiniGame);
+/// Pays the tallied money and essence with the global multipliers, and keeps what was paid.
+void PayTotals(ChestLoot& loot) {
+    loot.money = PayExploreMoney(loot.money);
+    loot.essence = GameState().DoubleValueScore(loot.essence);
+    GameState().AddScore(loot.essence, ScoreSource::kMiniGame);
     AddGameCount(loot.dice);
 }
 

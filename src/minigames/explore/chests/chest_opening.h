@@ -12,7 +12,7 @@ namespace myriad {
 
 struct ItemTreasureChest;
 
-/// What an opening has paid. Money and essence are as before the global multipliers.
+/// What an opening has paid. Money and essence are as added to the counters, with the global multipliers.
 struct ChestLoot {
     struct Chips {
         std::string card;

@@ -3,6 +3,7 @@
 #include "foundation/numbers/rate.h"
 #include "foundation/text/format.h"
 #include "foundation/vt_utils.h"
+#include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/widgets/role_ranks.h"
 
@@ -60,7 +61,10 @@ std::string NodeEffectText(const ConfigEvolutionHome& row, int level) {
         case EHC_Quality_Role: return step.Say(kStars, [](std::int64_t starLevel) { return starLevel + 1; });
         case EHC_Time_Offline: return step.Say(kPlain, VTUtils::FormatTime);
         case EHC_Role_Grow: return step.Say(kGrade, GradeText);
-        case ERC_Fly_JumpScore: return step.Say(kJumpEssence);
+        case ERC_Fly_JumpScore:
+            // As paid on a jump, with the sign-in multiplier.
+            return step.Say(kJumpEssence,
+                            [](std::int64_t essence) { return GameState().DoubleValueScore(essence); });
         case ERC_Fly_MapStart:
             step.now = std::int64_t{level} * row.int_value;
             step.next = step.now + row.int_value;

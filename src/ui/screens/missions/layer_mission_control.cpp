@@ -56,7 +56,7 @@ void LayerMissionControl::Reload() {
         listMissionItem[i]->Load(i < missions.size() ? missions[i] : nullptr);
     }
     emptyNote->SetShown(missions.empty());
-    textAward->SetText(Missions().MissionToString());
+    textAward->SetText(Missions().MissionToString(GameState().PetChipFactor()));
     OnFrame();
 }
 
@@ -91,7 +91,8 @@ void LayerMissionControl::OnClick(int code) {
     switch (code) {
         case kRefresh: Refresh(); break;
         case kClaimDay:
-            if (CanClaimDayAward()) Offer(Missions().MissionToString(), ClaimDayAward);
+            if (CanClaimDayAward())
+                Offer(Missions().MissionToString(GameState().PetChipFactor()), ClaimDayAward);
             break;
         case kVideo:
             if (MainCanvasControl::isNetworkTime() && CanBuyMissionRefreshes(MainCanvasControl::NowTime()))

@@ -119,7 +119,7 @@ bool ClaimDayAward(int times) {
 
 bool MissionAward(const ConfigMissionAward& award, int n) {
     if (!Pay(award, n)) return false;
-    MainCanvasControl::IPopText(award.AwardToString(n));
+    MainCanvasControl::IPopText(award.AwardToString(n, GameState().PetChipFactor()));
     return true;
 }
 

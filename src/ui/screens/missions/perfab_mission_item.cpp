@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "foundation/numbers/big_integer.h"
 #include "foundation/text/format.h"
+#include "state/global_role.h"
 #include "state/save/save_mission.h"
 #include "tables/config_description.h"
 #include "tables/mission_config.h"
@@ -46,7 +47,7 @@ std::string_view IconOf(const ConfigMissionItem& mission) {
 
 std::string DescribeAward(const ConfigMissionItem& row) {
     const ConfigMissionAward* award = row.configMissionAward();
-    std::string text = award ? award->AwardToString(1) : "";
+    std::string text = award ? award->AwardToString(1, GameState().PetChipFactor()) : "";
     if (!row.collection.empty()) text += Format("<br>藏品[{0}]", row.collection);
     return text;
 }

@@ -173,7 +173,7 @@ void LayerPackageControl::ShowJump() {
     if (levels <= 0) return;
     const int essence = GameState().bonus.nEvolutionFlyJumpScore;
     textJimpmap->SetText(Format(essence != 0 ? "当前可跳{0}关,每次跳跃获得{1}精华" : "当前可跳{0}关", levels,
-                                BigInteger(levels) * essence));
+                                GameState().DoubleValueScore(BigInteger(levels) * essence)));
 }
 
 void LayerPackageControl::OnClickSell(int code) {
@@ -209,8 +209,10 @@ void LayerPackageControl::ShowTicks() {
     }
     tickedItems = std::move(sellable);
     buttonSellOK->SetInteractable(priceScore != 0);
-    textPriceTogether->SetText(priceScore == 0 ? "请选择需要出售的装备"
-                                               : Format("总售价:<sprite=1>{0}", priceScore));
+    // What the sale will pay, which is more than the items' price when bonuses or multipliers apply.
+    textPriceTogether->SetText(priceScore == 0
+                                   ? "请选择需要出售的装备"
+                                   : Format("总售价:<sprite=1>{0}", GameState().SaleProceeds(priceScore)));
 }
 
 void LayerPackageControl::SellTicked() {
