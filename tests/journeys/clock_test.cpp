@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kOfflineBox = "是否看广告收取更多收益";
 constexpr std::string_view kSignInWaits = "(网络异常)";
-constexpr std::string_view kOfferFor59Ticks = "金币8.85万\n科技点:29";
+constexpr std::string_view kOfferFor59Ticks = "金币35.40万\n科技点:29";
 
 /// A game that asks a time server of the test's own, which the test silences and sets. Away for 3590 s
 /// is 59 offline ticks of a minute, 30 s more would make 60; the best sign-in streak of 3 pays money X4.
