@@ -17,6 +17,14 @@ if(MYRIAD_SANITIZERS)
   add_link_options(-fsanitize=${MYRIAD_SANITIZERS})
 endif()
 
+# What players run gets the hardening that Debian builds its packages with. The sanitizers' builds, which look
+# for faults rather than guard against them, stay as they are.
+if(NOT MYRIAD_SANITIZERS)
+  # The fortified functions need optimisation, so a build without it goes without them.
+  add_compile_options(-fstack-protector-strong -fPIE "$<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2>")
+  add_link_options(-pie LINKER:-z,relro LINKER:-z,now)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.

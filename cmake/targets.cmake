@@ -16,9 +16,9 @@ function(myriad_precompile name)
     <fmt/core.h> <glm/geometric.hpp> <glm/vec2.hpp> ${ARGN})
 endfunction()
 
-# Tests spend their time in the game's code, so their own is not worth optimising.
-# SDL asks for the definition, which must be the same in all that share precompiled headers.
-set(MYRIAD_TEST_OPTIONS -O0 -D_REENTRANT)
+# Tests spend their time in the game's code, so their own is not worth optimising, nor fortified, which needs
+# optimisation. SDL asks for the definition, which must be the same in all that share precompiled headers.
+set(MYRIAD_TEST_OPTIONS -O0 -U_FORTIFY_SOURCE -D_REENTRANT)
 
 function(myriad_use_test_headers target)
   target_compile_options(${target} PRIVATE ${MYRIAD_TEST_OPTIONS})

@@ -3,6 +3,9 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/driver/driver.h"
 #include "foundation/vt_utils.h"
@@ -159,6 +162,118 @@ std::string ExpectToPass(const std::vector<std::string>& command) {
     return check.Output();
 }
 
+/// The lines of a text, without their ends.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The paragraphs of a machine-readable copyright file, as their fields' values. A value's continuation lines
+/// follow its first line, each after a line end.
+using Paragraph = std::map<std::string, std::string>;
+
+std::vector<Paragraph> ParagraphsOf(const std::string& copyright) {
+    std::vector<Paragraph> paragraphs(1);
+    std::string* value = nullptr;
+    for (const std::string& line : LinesOf(copyright)) {
+        if (line.empty()) {
+            if (!paragraphs.back().empty()) paragraphs.emplace_back();
+        } else if (line.starts_with(' ') && value != nullptr) {
+            value->append("\n").append(line.substr(1));
+        } else {
+            const std::size_t colon = line.find(':');
+            value = &paragraphs.back()[line.substr(0, colon)];
+            const std::size_t start = line.find_first_not_of(' ', colon + 1);
+            *value = start == std::string::npos ? "" : line.substr(start);
+        }
+    }
+    return paragraphs;
+}
+
+/// The short name of a licence, which comes before its text.
+std::string NameOf(const std::string& licence) { return licence.substr(0, licence.find('\n')); }
+
+/// Code compiled into the game from headers carries its notices in the copyright file, each licence with its
+/// text, and so do the instrument samples that the sounds hold.
+void ExpectEveryLicenceToTravel(const std::string& copyright) {
+    const std::vector<Paragraph> paragraphs = ParagraphsOf(copyright);
+    ASSERT_GT(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[1].at("Files"), "*");
+    EXPECT_EQ(NameOf(paragraphs[1].at("License")), "none") << "no licence has been chosen for the game";
+
+    std::set<std::string> withText;
+    for (const Paragraph& paragraph : paragraphs) {
+        if (paragraph.contains("License") && paragraph.at("License").find('\n') != std::string::npos) {
+            withText.insert(NameOf(paragraph.at("License")));
+        }
+    }
+    const std::regex conjunction(" (and|or) ");
+    for (const Paragraph& paragraph : paragraphs) {
+        if (!paragraph.contains("Files")) continue;
+        EXPECT_TRUE(paragraph.contains("Copyright")) << paragraph.at("Files");
+        const std::string licences = NameOf(paragraph.at("License"));
+        for (auto name = std::sregex_token_iterator(licences.begin(), licences.end(), conjunction, -1);
+             name != std::sregex_token_iterator(); ++name) {
+            EXPECT_TRUE(withText.contains(*name)) << "the licence " << *name << " has no text";
+        }
+    }
+
+    const std::pair<std::string_view, std::string_view> compiledIn[] = {
+        {"/usr/include/CLI/", "BSD-3-clause"},
+        {"/usr/include/nlohmann/", "Expat"},
+        {"/usr/include/glm/", "Expat"},
+        {"/usr/include/boost/describe/", "BSL-1.0"},
+        {"/usr/include/boost/mp11/", "BSL-1.0"},
+        {"/usr/include/utf8cpp/", "BSL-1.0"},
+        {"assets/audio/sound/", "none and Expat"},
+    };
+    for (const auto& [files, licence] : compiledIn) {
+        const auto covering = std::ranges::find_if(paragraphs, [&](const Paragraph& paragraph) {
+            return paragraph.contains("Files") && paragraph.at("Files").find(files) != std::string::npos;
+        });
+        if (covering == paragraphs.end()) {
+            ADD_FAILURE() << "no paragraph covers " << files;
+        } else {
+            EXPECT_EQ(NameOf(covering->at("License")), licence) << files;
+        }
+    }
+}
+
+/// What a command prints in a locale; it must end well and print nothing on standard error.
+std::string InLocale(const std::string& locale, std::vector<std::string> command) {
+    const std::string program = command.front();
+    command.insert(command.begin(),
+                   {"env", "LANGUAGE=", "LANG=" + locale, "LC_ALL=" + locale, "MANPAGER=cat"});
+    ChildProcess run(command);
+    EXPECT_EQ(run.Wait(), 0) << program << " in " << locale;
+    EXPECT_EQ(run.Errors(), "") << program << " in " << locale;
+    return run.Output();
+}
+
+/// The manual reads the same in a terminal of the C locale, which has no Chinese glyphs, as in UTF-8, and so
+/// does its line in the index of manuals.
+void ExpectTheManualToRenderInBothLocales(const std::filesystem::path& manuals, const std::string& date) {
+    const std::string page = manuals / "man6/myriad.6.gz";
+    const std::string plain = InLocale("C", {"man", "-l", page});
+    EXPECT_TRUE(std::ranges::all_of(plain, [](unsigned char c) { return c < 0x80; })) << plain;
+    EXPECT_THAT(LinesOf(plain).back(), HasSubstr(date)) << "the date of the release";
+    EXPECT_THAT(plain, HasSubstr("-h, --help"));
+    std::vector<std::string> unnamed;
+    for (const char* written :
+         {"QLSaveFiles/save5.json", "QLSaveFiles/ad.json", "QLSaveFiles/save5-damaged-N.json",
+          "QLSaveFiles/save5-newer-N.json", "privacy.txt", "login.txt"}) {
+        if (plain.find(written) == std::string::npos) unnamed.emplace_back(written);
+    }
+    EXPECT_THAT(unnamed, testing::IsEmpty()) << "files that the game writes";
+    EXPECT_THAT(InLocale("C.UTF-8", {"man", "-l", page}), HasSubstr("Myriad (万象远航)"));
+
+    ASSERT_EQ(ChildProcess({"mandb", "--quiet", "--create", manuals}).Wait(), 0);
+    const std::vector<std::string> whatis = {"whatis", "--manpath", manuals, "myriad"};
+    EXPECT_EQ(InLocale("C", whatis), InLocale("C.UTF-8", whatis));
+}
+
 std::filesystem::path DebianPackageIn(const std::filesystem::path& folder) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() == ".deb") return file.path();
@@ -175,22 +290,44 @@ TEST_F(ProgramTest, TheDebianPackagePassesItsChecksAndPlaysFromWhereItUnpacks) {
         {"cpack", "-G", "DEB", "--config", BuildFolder() / "CPackConfig.cmake", "-B", work.Path()});
     ASSERT_EQ(cpack.Wait(kPackingTime), 0) << cpack.Output() << cpack.Errors();
     const std::string package = DebianPackageIn(work.Path());
-    ExpectToPass({"lintian", "--fail-on", "error,warning", package});
+    // Among the tags that only inform are those of a program built without Debian's hardening.
+    EXPECT_THAT(ExpectToPass({"lintian", "--fail-on", "error,warning", "--display-info", package}),
+                testing::Not(HasSubstr("hardening-no-")));
     EXPECT_THAT(ExpectToPass({"dpkg-deb", "--field", package, "Depends"}),
                 testing::AllOf(HasSubstr("fonts-noto-cjk"), HasSubstr("libsdl2-2.0-0")));
 
     const std::filesystem::path root = work.Path() / "root";
     ASSERT_EQ(ChildProcess({"dpkg-deb", "--extract", package, root}).Wait(), 0);
-    EXPECT_EQ(
-        ExpectToPass({"desktop-file-validate", root / "usr/share/applications/org.example.myriad.desktop"}),
-        "");
-    ExpectToPass({"appstreamcli", "validate-tree", "--no-net", root});
-    // A new version of the game needs a word in both of its lists of changes.
+    ExpectEveryLicenceToTravel(VTUtils::ReadFiles(root / "usr/share/doc/myriad/copyright"));
+
+    // The game refuses a second copy, so the desktop offers no second window.
+    const std::filesystem::path entry = root / "usr/share/applications/org.example.myriad.desktop";
+    EXPECT_EQ(EntryValue(entry, "SingleMainWindow"), "true");
+    // Debian 12's validator is older than that key and takes it for one that extends the format.
+    ChildProcess validation({"desktop-file-validate", entry});
+    ASSERT_TRUE(validation.Wait().has_value());
+    EXPECT_THAT(LinesOf(validation.Output()), testing::Each(HasSubstr("key \"SingleMainWindow\"")));
+
+    ExpectToPass({"appstreamcli", "validate-tree", "--pedantic", "--no-net", root});
+    const std::string metainfo =
+        VTUtils::ReadFiles(root / "usr/share/metainfo/org.example.myriad.metainfo.xml");
+    EXPECT_NE(metainfo.find(R"(<content_attribute id="money-gambling">mild</content_attribute>)"),
+              std::string::npos)
+        << "the bet on the explore board and the lottery";
+    EXPECT_TRUE(std::regex_search(metainfo, std::regex(R"(<lang percentage="[0-9]+">zh_CN</lang>)")))
+        << "how much of the game is in Chinese";
+
+    // A new version of the game needs a word in both of its lists of changes, and the manual its date.
     const std::string version = ExpectToPass({"dpkg-deb", "--show", "--showformat=${Version}", package});
     EXPECT_THAT(ExpectToPass({"zcat", root / "usr/share/doc/myriad/changelog.gz"}),
                 testing::StartsWith(fmt::format("myriad ({}) ", version)));
-    EXPECT_THAT(VTUtils::ReadFiles(root / "usr/share/metainfo/org.example.myriad.metainfo.xml"),
-                HasSubstr(fmt::format("<release version=\"{}\"", version)));
+    std::smatch release;
+    const std::regex described(
+        fmt::format(R"re(<release version="{}" date="([-0-9]+)">\s*<description>\s*<p>)re",
+                    std::regex_replace(version, std::regex("\\."), "\\.")));
+    ASSERT_TRUE(std::regex_search(metainfo, release, described)) << "the release of " << version;
+    ExpectTheManualToRenderInBothLocales(root / "usr/share/man", release[1]);
+
     program = root / "usr/games/myriad";
     PlayFromTheTitleIntoABattleAndSave(root / "usr/share");
 }
