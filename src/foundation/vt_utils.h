@@ -24,6 +24,7 @@ struct VTUtils {
     static std::string ReadFiles(const std::string& path);
     static bool isFileExist(const std::string& path);
     /// Renames the file in one step and never over another: false, with nothing moved, when `to` is taken.
+    /// Once the file has moved, a folder that cannot be synced is logged, not thrown.
     static bool MoveFile(const std::string& from, const std::string& to);
     /// Creates the folder and those above it, where missing.
     static void CreateDirectory(const std::string& path);

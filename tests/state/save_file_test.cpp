@@ -167,6 +167,15 @@ TEST_F(SaveFile, ASaveThatCannotBeKeptIsNotWrittenOver) {
     EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
 }
 
+// The name that the notice gives is found at once, even where no name can be looked at.
+TEST_F(SaveFile, AFolderThatCannotBeSearchedStillNamesTheFirstKeptCopy) {
+    Put("damaged");
+    const UnsearchableFolder hidden(state->store.SaveDirectory());
+    const std::optional<SaveStore::Kept> kind = state->store.Load().MustKeep();
+    ASSERT_EQ(kind, SaveStore::Kept::kDamaged);
+    EXPECT_EQ(state->store.KeptFile(*kind), Kept("damaged", 1));
+}
+
 TEST_F(SaveFile, AFailedWriteIsAnnouncedAndTheNextOneWorks) {
     state->AddMoney(5);
     state->Save();

@@ -4,19 +4,23 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 namespace myriad {
 namespace {
 
-/// Root ignores permissions through one capability, which it can lay down and take up again. For any other
-/// user this changes nothing.
-void SetIgnoresPermissions(bool ignores) {
+/// Root ignores permissions through capabilities, which it can lay down and take up again: writing through
+/// `CAP_DAC_OVERRIDE`, and searching a folder through that and `CAP_DAC_READ_SEARCH`. For any other user this
+/// changes nothing.
+void SetIgnoresPermissions(bool ignores, std::uint32_t mask = CAP_TO_MASK(CAP_DAC_OVERRIDE)) {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
     __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
     syscall(SYS_capget, &header, sets);
-    const auto mask = CAP_TO_MASK(CAP_DAC_OVERRIDE);
     sets[0].effective = (sets[0].effective & ~mask) | (ignores ? sets[0].permitted & mask : 0);
     syscall(SYS_capset, &header, sets);
 }
+
+constexpr std::uint32_t kSearchMask = CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH);
 
 }  // namespace
 
@@ -45,6 +49,18 @@ void ReadOnlyFolder::SetWritable(bool writable) const {
         fs::permissions(entry, fs::perms::owner_write, change);
     }
     SetIgnoresPermissions(writable);
+}
+
+UnsearchableFolder::UnsearchableFolder(std::filesystem::path folder) : folder(std::move(folder)) {
+    std::filesystem::permissions(this->folder, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::remove);
+    SetIgnoresPermissions(false, kSearchMask);
+}
+
+UnsearchableFolder::~UnsearchableFolder() {
+    SetIgnoresPermissions(true, kSearchMask);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
 }
 
 }  // namespace myriad

@@ -31,4 +31,14 @@ private:
     std::filesystem::path folder;
 };
 
+/// While it lives, this thread cannot look into the folder, even when it is root's.
+class UnsearchableFolder {
+public:
+    explicit UnsearchableFolder(std::filesystem::path folder);
+    ~UnsearchableFolder();
+
+private:
+    std::filesystem::path folder;
+};
+
 }  // namespace myriad

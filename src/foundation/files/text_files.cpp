@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "foundation/files/file_descriptor.h"
 #include "foundation/vt_utils.h"
 
@@ -97,7 +98,13 @@ bool VTUtils::MoveFile(const std::string& from, const std::string& to) {
         if (errno != ENOENT) throw std::system_error(errno, std::generic_category(), to);
         CheckCall(::rename(from.c_str(), to.c_str()), from);
     }
-    SyncFolderOf(to);
+    // The file has moved, whatever the sync says; a caller that took a failed sync for a failed move would
+    // believe it still stood where it was.
+    try {
+        SyncFolderOf(to);
+    } catch (const std::system_error& error) {
+        LogError("Cannot sync the folder of {}: {}", to, error.what());
+    }
     return true;
 }
 

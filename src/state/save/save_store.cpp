@@ -22,10 +22,20 @@ bool Attempt(std::string_view what, Action action) {
     }
 }
 
+/// A dangling link counts, and so does a name that cannot be looked at: nothing is written over it.
 bool Exists(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ignored;
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+/// Only what is seen to stand there, a dangling link included: a folder that cannot be searched hides no end
+/// of taken names.
+bool IsSeen(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    return !error && type != fs::file_type::not_found;
 }
 
 }  // namespace
@@ -38,7 +48,7 @@ std::optional<SaveStore::Kept> SaveStore::Loaded::MustKeep() const {
 
 std::string SaveStore::KeptFile(Kept kind) const {
     int number = 1;
-    while (Exists(KeptFile(kind, number))) ++number;
+    while (IsSeen(KeptFile(kind, number))) ++number;
     return KeptFile(kind, number);
 }
 
