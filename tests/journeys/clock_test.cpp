@@ -91,6 +91,17 @@ TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
         << "the later answer counts";
 }
 
+// The late offer comes minutes into a run; a player who quits before answering it gets the basic award.
+TEST_F(Clock, AnOfferLeftOpenAtQuitIsPaidAsItsBasicAnswer) {
+    server.StaySilent(true);
+    Start();
+    ServerSays(31);
+    Wait(30.5);
+    ASSERT_TRUE(Sees(kOfferFor59Ticks));
+    RestartAt(ServerTime(40).ToString().replace(10, 1, "T"));
+    EXPECT_EQ(Paid(), kPaidFor59Ticks);
+}
+
 TEST_F(Clock, AFailedAnswerLeavesARunningClockRunning) {
     Start();
     Tap("基础收益");

@@ -108,6 +108,7 @@ void MainCanvasControl::OnAppResume() {
 }
 
 void MainCanvasControl::OnAppQuit() {
+    if (offline->SettleUnanswered()) isSaved = false;
     if (!isSaved) OnAppPause();
 }
 

@@ -24,6 +24,12 @@ void OfflineSettlement::EnterGame() {
                                           BoxText(), "广告翻倍", "基础收益");
 }
 
+bool OfflineSettlement::SettleUnanswered() {
+    if (!unpaid || !box) return false;
+    OfflineAward(false);
+    return true;
+}
+
 void OfflineSettlement::OnFrame() {
     if (unpaid && box) box->textInfo->SetText(BoxText());
 }

@@ -16,6 +16,10 @@ class OfflineSettlement final : public Component {
 public:
     /// For the first network-time answer of a run, and for the first good one when that comes later.
     void EnterGame();
+    /// Pays an offer that is still waiting for its answer as the basic answer, and says whether there was
+    /// one. The clock has stamped the time away as played once the offer was made, so a game that ends with
+    /// the box up would lose it.
+    bool SettleUnanswered();
 
     Ref<OfflineReplay> replay;
 
