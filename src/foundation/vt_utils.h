@@ -15,14 +15,22 @@ struct VTUtils {
     /// True with the chance `percent` in `value`, drawn from the rules' random source.
     static bool Random(int percent, int value);
 
+    /// Files that are read whole are refused beyond this size.
+    static constexpr std::size_t kMaxReadBytes = 64 << 20;
+
     /// Replaces the file in one step: after a failure or a crash it holds either the old text or the new.
-    /// The file functions throw std::system_error.
+    /// A link to a file, or to where a file may be, is written through and stays. The file functions throw
+    /// std::system_error.
     static void SaveFiles(const std::string& path, std::string_view data);
     /// The same as SaveFiles; always true.
     static bool WriteText(const std::string& path, std::string_view contents);
-    /// The whole file as UTF-8 text, honouring a byte-order mark.
-    static std::string ReadFiles(const std::string& path);
+    /// The whole file as UTF-8 text, honouring a byte-order mark. Anything but a plain file (a pipe, a
+    /// device, a folder), or one larger than `maxBytes`, is refused without being read, and never waited for.
+    static std::string ReadFiles(const std::string& path, std::size_t maxBytes = kMaxReadBytes);
     static bool isFileExist(const std::string& path);
+    /// The plain file that `path` leads to through its links; `path` itself when it is no link, or when its
+    /// links lead to no plain file.
+    static std::string LinkedFile(const std::string& path);
     /// Renames the file in one step and never over another: false, with nothing moved, when `to` is taken.
     /// Once the file has moved, a folder that cannot be synced is logged, not thrown.
     static bool MoveFile(const std::string& from, const std::string& to);

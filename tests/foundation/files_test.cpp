@@ -4,6 +4,7 @@
 #include "foundation/vt_utils.h"
 #include "support/disk_faults.h"
 #include "support/folders.h"
+#include "support/odd_names.h"
 
 namespace myriad {
 namespace {
@@ -50,6 +51,65 @@ TEST(TextFiles, AreMovedButNeverOverAnother) {
     EXPECT_EQ(VTUtils::ReadFiles(path("kept2")), "old");
     EXPECT_FALSE(VTUtils::isFileExist(path("save")));
     EXPECT_THROW(VTUtils::MoveFile(path("save"), path("kept3")), std::system_error);
+}
+
+// A player links a file into a synced folder; every write must reach the folder and leave the link.
+TEST(TextFiles, AreWrittenThroughALinkThatStays) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path synced = folder.Path() / "synced";
+    fs::create_directories(synced / "deeper");
+    const fs::path direct = folder.Path() / "direct", relative = folder.Path() / "relative",
+                   chain = folder.Path() / "chain", ahead = folder.Path() / "ahead";
+    fs::create_symlink(synced / "direct", direct);
+    fs::create_symlink("synced/deeper/relative", relative);
+    fs::create_symlink(direct, chain);
+    // A link to where a file may be yet: its folder stands.
+    fs::create_symlink(synced / "ahead", ahead);
+    for (const fs::path& link : {direct, relative, chain, ahead}) {
+        SCOPED_TRACE(link.filename());
+        VTUtils::SaveFiles(link, "old");
+        VTUtils::SaveFiles(link, "new");
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(VTUtils::ReadFiles(link), "new");
+        EXPECT_EQ(VTUtils::ReadFiles(VTUtils::LinkedFile(link)), "new");
+    }
+    EXPECT_EQ(VTUtils::ReadFiles(synced / "direct"), "new");
+    EXPECT_EQ(VTUtils::ReadFiles(synced / "deeper/relative"), "new");
+    EXPECT_EQ(VTUtils::LinkedFile(chain), synced / "direct");
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 3) << "no temporary file is left";
+
+    // A link to what is no file is replaced, and whatever it leads to is never written.
+    for (const OddName kind : {OddName::kLinkToDevice, OddName::kLinkToPipe, OddName::kLinkRound}) {
+        const fs::path odd = folder.Path() / "odd";
+        fs::remove(odd);
+        MakeOddName(odd, kind);
+        EXPECT_EQ(VTUtils::LinkedFile(odd), odd);
+        VTUtils::SaveFiles(odd, "plain");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(odd)));
+        EXPECT_EQ(VTUtils::ReadFiles(odd), "plain");
+    }
+}
+
+// Opening a pipe waits for a writer, and a device or a huge file reads until memory runs out.
+TEST(TextFiles, OnlyPlainFilesOfABoundedSizeAreRead) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    for (const auto& [kind, what] : kOddNames) {
+        const fs::path odd = folder.Path() / what;
+        MakeOddName(odd, kind);
+        EXPECT_THROW(VTUtils::ReadFiles(odd), std::system_error) << what;
+    }
+    const fs::path huge = folder.Path() / "huge";
+    MakeHugeFile(huge, 2'000'000'000);
+    try {
+        VTUtils::ReadFiles(huge, 1000);
+        ADD_FAILURE() << "a huge file was read";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::errc::file_too_large);
+    }
+    fs::resize_file(huge, 1000);
+    EXPECT_EQ(VTUtils::ReadFiles(huge, 1000).size(), 1000);
 }
 
 TEST(GZip, InflatesUpToTheCapacity) {

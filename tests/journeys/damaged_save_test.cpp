@@ -5,6 +5,7 @@
 #include "samples/late_save.h"
 #include "state/global_role.h"
 #include "support/disk_faults.h"
+#include "support/odd_names.h"
 #include "tables/config_description.h"
 
 namespace myriad {
@@ -77,7 +78,7 @@ protected:
         ReturnWithSave(text);
         Launch();
         EXPECT_TRUE(Sees("重新开始时，旧存档会改名保留为\n" + kept));
-        Press("删除存档，重新开始");
+        Press("保留旧存档，重新开始");
         EXPECT_EQ(Scene(), kGameScene);
         EXPECT_EQ(Save().version, GlobalRole::VersionBuild);
         EXPECT_EQ(VTUtils::ReadFiles(Kept(kept)), text);
@@ -97,15 +98,84 @@ TEST_F(StartingOver, KeepsEveryDamagedOrNewerSaveUnderANameOfItsOwn) {
     EXPECT_EQ(FilesInFolder(), std::size(saves) + 1);
 }
 
+// A pipe at the save's name hung the game in its first read; a link to an unmounted folder was taken for no
+// save, and replaced.
+TEST_F(StartingOver, ANameThatIsNoPlainFileIsRefusedAtTheTitleAndKeptAsItIs) {
+    namespace fs = std::filesystem;
+    ReturnWithSave("");
+    fs::remove(saveFile);
+    std::vector<std::pair<fs::file_type, std::string_view>> kept;
+    for (const auto& [kind, what] : kOddNames) {
+        SCOPED_TRACE(what);
+        MakeOddName(saveFile, kind);
+        kept.emplace_back(fs::symlink_status(saveFile).type(), what);
+        const std::string name = "save5-damaged-" + std::to_string(kept.size()) + ".json";
+        Launch();
+        EXPECT_FALSE(CanTap("开始游戏"));
+        EXPECT_TRUE(Sees("错误提示：无法读取存档文件\n程序版本["));
+        EXPECT_TRUE(Sees("重新开始时，旧存档会改名保留为\n" + name));
+        Press("保留旧存档，重新开始");
+        EXPECT_EQ(Scene(), kGameScene);
+        Game().Quit();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFile)));
+        fs::remove(saveFile);
+    }
+    for (std::size_t number = 1; number <= kept.size(); ++number) {
+        const auto& [type, what] = kept[number - 1];
+        EXPECT_EQ(fs::symlink_status(Kept("save5-damaged-" + std::to_string(number) + ".json")).type(), type)
+            << what;
+    }
+}
+
+TEST_F(StartingOver, AHugeSaveIsRefusedAsDamagedWithoutBeingRead) {
+    ReturnWithSave("");
+    MakeHugeFile(saveFile, 4'000'000'000);
+    Launch();
+    EXPECT_TRUE(Sees("错误提示：存档文件过大\n程序版本["));
+    Press("保留旧存档，重新开始");
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(std::filesystem::file_size(Kept("save5-damaged-1.json")), 4'000'000'000);
+}
+
+// The player linked the save into a synced folder: play goes on there, and a save that cannot be read is kept
+// there, under a name that the notice gives in full.
+TEST_F(StartingOver, ALinkedSaveIsPlayedAndKeptWhereItsLinkLeads) {
+    namespace fs = std::filesystem;
+    const fs::path synced = Path("synced");
+    fs::create_directories(synced);
+    ReturnWithSave("");
+    fs::remove(saveFile);
+    fs::create_symlink(synced / "mine.json", saveFile);
+    VTUtils::WriteText(synced / "mine.json", SaveText(GlobalRole::VersionBuild, "veteran"));
+    Launch();
+    EXPECT_EQ(Save().userid, "veteran");
+    Game().Quit();
+    EXPECT_EQ(fs::read_symlink(saveFile), synced / "mine.json");
+    const SaveStore store(dataFolder.Path());
+    EXPECT_EQ(store.Load().tree.userid, "veteran");
+    EXPECT_GT(store.Load().tree.saveAchievement.TotalGameTime, 0) << "the target has the new save";
+
+    VTUtils::WriteText(synced / "mine.json", "no JSON");
+    Launch();
+    EXPECT_TRUE(Sees("重新开始时，旧存档会改名保留为\n" + (synced / "save5-damaged-1.json").string()));
+    Press("保留旧存档，重新开始");
+    EXPECT_EQ(Scene(), kGameScene);
+    Game().Quit();
+    EXPECT_EQ(VTUtils::ReadFiles(synced / "save5-damaged-1.json"), "no JSON");
+    EXPECT_EQ(fs::read_symlink(saveFile), synced / "mine.json");
+    EXPECT_EQ(store.Load().status, SaveStore::Status::kLoaded);
+    EXPECT_EQ(FilesInFolder(), 1);
+}
+
 TEST_F(StartingOver, LeavesTheSaveAsItIsWhenItCannotBeKept) {
     ReturnWithSave("no JSON");
     Launch();
     {
         const ReadOnlyFolder readOnly(Path("QLSaveFiles"));
-        Press("删除存档，重新开始");
+        Press("保留旧存档，重新开始");
     }
     EXPECT_TRUE(Sees("错误提示：无法保留旧存档，存档未改动"));
-    EXPECT_FALSE(CanTap("删除存档，重新开始"));
+    EXPECT_FALSE(CanTap("保留旧存档，重新开始"));
     EXPECT_EQ(VTUtils::ReadFiles(saveFile), "no JSON");
     EXPECT_EQ(FilesInFolder(), 1);
     Press("重试");

@@ -72,7 +72,7 @@ TEST_F(StartUp, ASaveThatCannotBePlayedStaysUntouchedUntilThePlayerStartsOver) {
         EXPECT_EQ(VTUtils::ReadFiles(saveFile), text);
 
         Launch();
-        Press("删除存档，重新开始");
+        Press("保留旧存档，重新开始");
         EXPECT_EQ(Scene(), kGameScene);
         EXPECT_EQ(Save().version, GlobalRole::VersionBuild);
         EXPECT_NE(Save().userid, "veteran");
@@ -83,7 +83,7 @@ TEST_F(StartUp, EveryFileErrorIsShownAndCanBeRetried) {
     // A folder where a file belongs, or the reverse, fails even for the superuser.
     const auto clearAndRetry = [this](const std::string& obstacle) {
         EXPECT_TRUE(Sees("无法写入文件")) << obstacle;
-        EXPECT_FALSE(CanTap("删除存档，重新开始"));
+        EXPECT_FALSE(CanTap("保留旧存档，重新开始"));
         EXPECT_TRUE(CanTap("退出"));
         std::filesystem::remove(Path(obstacle));
         Press("重试");
@@ -99,7 +99,7 @@ TEST_F(StartUp, EveryFileErrorIsShownAndCanBeRetried) {
     VTUtils::CreateDirectory(saveFile + ".tmp");
     Press("开始游戏");
     clearAndRetry("login.txt");
-    Press("删除存档，重新开始");
+    Press("保留旧存档，重新开始");
     EXPECT_EQ(VTUtils::ReadFiles(saveFile), "damaged");
     clearAndRetry(saveFile + ".tmp");
     EXPECT_EQ(Scene(), kGameScene);

@@ -6,6 +6,7 @@
 #include "state/save/data_save_encry.h"
 #include "support/child_process.h"
 #include "support/disk_faults.h"
+#include "support/odd_names.h"
 
 namespace myriad {
 namespace {
@@ -164,6 +165,63 @@ TEST_F(SaveFile, ASaveThatCannotBeKeptIsNotWrittenOver) {
     EXPECT_EQ(FilesInFolder(), 1);
     state->Save();
     EXPECT_EQ(VTUtils::ReadFiles(Kept("damaged", 1)), "damaged");
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
+}
+
+// Players link the save into a synced folder; the game must go on writing there, and keep there what it
+// cannot read.
+TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
+    namespace fs = std::filesystem;
+    const fs::path synced = folder.Path() / "synced";
+    fs::create_directories(synced);
+    VTUtils::CreateDirectory(state->store.SaveDirectory());
+    fs::create_symlink(synced / "mine.json", Path());
+    VTUtils::SaveFiles(synced / "mine.json", "damaged");
+    Restart();
+    EXPECT_EQ(state->store.KeptFile(SaveStore::Kept::kDamaged), synced / "save5-damaged-1.json");
+    state->AddMoney(7);
+    state->Save();
+    state->AddMoney(7);
+    state->Save();
+
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
+    EXPECT_EQ(VTUtils::ReadFiles(synced / "save5-damaged-1.json"), "damaged");
+    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
+    Restart();
+    EXPECT_EQ(state->money(), 14);
+}
+
+// An unmounted folder, a pipe or a device is no missing save, and must not be taken for one: the first write
+// would replace what the player still has. Nothing is read from it, nor waited for.
+TEST_F(SaveFile, ANameThatLeadsToNoPlainFileIsUnreadableAndKeptAsItIs) {
+    namespace fs = std::filesystem;
+    VTUtils::CreateDirectory(state->store.SaveDirectory());
+    for (std::size_t number = 1; const auto& [kind, what] : kOddNames) {
+        SCOPED_TRACE(what);
+        MakeOddName(Path(), kind);
+        const fs::file_type type = fs::symlink_status(Path()).type();
+        EXPECT_FALSE(state->store.IsMissing());
+        EXPECT_EQ(state->store.Load().status, SaveStore::Status::kUnreadable);
+        Restart();
+        state->Save();
+        EXPECT_EQ(fs::symlink_status(Kept("damaged", number)).type(), type) << "the name itself is kept";
+        EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
+        fs::remove(Path());
+        ++number;
+    }
+}
+
+TEST_F(SaveFile, AHugeFileIsDamagedAndNotRead) {
+    VTUtils::CreateDirectory(state->store.SaveDirectory());
+    MakeHugeFile(Path(), DataSaveEncry::kMaxFileSize + 1);
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kTooLarge);
+    EXPECT_EQ(state->store.Load().MustKeep(), SaveStore::Kept::kDamaged);
+    std::filesystem::resize_file(Path(), 4'000'000'000);
+    Restart();
+    state->Save();
+    EXPECT_EQ(std::filesystem::file_size(Kept("damaged", 1)), 4'000'000'000);
     EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
 }
 

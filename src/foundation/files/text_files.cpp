@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <utf8cpp/utf8.h>
@@ -30,14 +31,59 @@ void SyncFolderOf(const std::string& path) {
     if (const int result = ::fsync(folder.Get()); errno != EINVAL) CheckCall(result, name);
 }
 
-std::string ReadBytes(const std::string& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC), path);
+/// Throws unless `status` is that of a plain file of at most `maxBytes`.
+void CheckReadable(const struct stat& status, std::size_t maxBytes, const std::string& path) {
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(EINVAL, std::generic_category(), path + " is no plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        throw std::system_error(EFBIG, std::generic_category(), path);
+    }
+}
+
+std::string ReadBytes(const std::string& path, std::size_t maxBytes) {
+    // A pipe, a device or a socket is refused before it is opened, since opening one may wait for ever or do
+    // something; what is opened is looked at again, in case the name was taken in between.
+    struct stat status {};
+    CheckCall(::stat(path.c_str(), &status), path);
+    CheckReadable(status, maxBytes, path);
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), path);
+    CheckCall(::fstat(file.Get(), &status), path);
+    CheckReadable(status, maxBytes, path);
+    // The file may grow while it is read.
     std::string bytes;
     char block[1 << 16];
     while (const auto count = CheckCall(TEMP_FAILURE_RETRY(::read(file.Get(), block, sizeof block)), path)) {
         bytes.append(block, count);
+        if (bytes.size() > maxBytes) throw std::system_error(EFBIG, std::generic_category(), path);
     }
     return bytes;
+}
+
+/// The name that `path` leads to through its links, as far as they go: `path` itself when it is no link, or
+/// when its links go round in a circle.
+std::filesystem::path FollowLinks(const std::filesystem::path& path) {
+    constexpr int kMostLinks = 40;  // as many as the system itself follows
+    std::filesystem::path name = path;
+    for (int link = 0; link < kMostLinks; ++link) {
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) < 0 || !S_ISLNK(status.st_mode)) return name;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), target, sizeof target);
+        if (length < 0 || length == sizeof target) return name;
+        const std::filesystem::path next(std::string(target, length));
+        name = next.is_absolute() ? next : name.parent_path() / next;
+    }
+    return path;
+}
+
+/// Where a write to `path` lands. A link that leads to a plain file, or to no file yet, is written through,
+/// so that a file that the player linked elsewhere stays linked and its target gets the new text. A link to
+/// anything else is replaced, as a name of its own would be.
+std::string WriteTarget(const std::string& path) {
+    const std::filesystem::path target = FollowLinks(path);
+    struct stat status {};
+    const bool isFree = ::lstat(target.c_str(), &status) < 0 && errno == ENOENT;
+    return isFree || S_ISREG(status.st_mode) ? target.string() : path;
 }
 
 /// Ill-formed text comes back as it is, for its reader to reject.
@@ -58,16 +104,18 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 void VTUtils::SaveFiles(const std::string& path, std::string_view data) {
-    // A fixed name, so that what a killed process left behind goes with the next write.
-    const std::string temporary = path + ".tmp";
+    const std::string target = WriteTarget(path);
+    // A fixed name beside the target, so that what a killed process left behind goes with the next write, and
+    // the rename stays on one file system.
+    const std::string temporary = target + ".tmp";
     try {
         WriteDurably(temporary, data);
-        CheckCall(::rename(temporary.c_str(), path.c_str()), path);
+        CheckCall(::rename(temporary.c_str(), target.c_str()), target);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(target);
 }
 
 bool VTUtils::WriteText(const std::string& path, std::string_view contents) {
@@ -75,8 +123,8 @@ bool VTUtils::WriteText(const std::string& path, std::string_view contents) {
     return true;
 }
 
-std::string VTUtils::ReadFiles(const std::string& path) {
-    const std::string bytes = ReadBytes(path);
+std::string VTUtils::ReadFiles(const std::string& path, std::size_t maxBytes) {
+    const std::string bytes = ReadBytes(path, maxBytes);
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
     if (bytes.starts_with("\xFF\xFE")) return FromUtf16(std::string_view(bytes).substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return FromUtf16(std::string_view(bytes).substr(2), true);
@@ -106,6 +154,12 @@ bool VTUtils::MoveFile(const std::string& from, const std::string& to) {
         LogError("Cannot sync the folder of {}: {}", to, error.what());
     }
     return true;
+}
+
+std::string VTUtils::LinkedFile(const std::string& path) {
+    const std::filesystem::path target = FollowLinks(path);
+    struct stat status {};
+    return ::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? target.string() : path;
 }
 
 void VTUtils::CreateDirectory(const std::string& path) { std::filesystem::create_directories(path); }

@@ -24,13 +24,33 @@ BOOST_DESCRIBE_STRUCT(DataLogon, (), (platform))
 
 AppServices& App() { return *AppServices::Instance(); }
 
+/// What the login record holds; nothing when it cannot be read, so that it is written anew.
+std::string ReadRecord(const std::string& file) {
+    try {
+        return VTUtils::ReadFiles(file);
+    } catch (const std::system_error& error) {
+        LogError("Cannot read the login record: {}", error.what());
+        return {};
+    }
+}
+
 std::string PrivacyMarker() { return App().dataFolder + "/privacy.txt"; }
 
 /// A record that is already right is left alone, so that a full disk keeps no returning player out.
 void WriteLoginRecord() {
     const std::string file = App().dataFolder + "/login.txt";
     const std::string record = ToJson(DataLogon{});
-    if (!VTUtils::isFileExist(file) || VTUtils::ReadFiles(file) != record) VTUtils::WriteText(file, record);
+    if (!VTUtils::isFileExist(file) || ReadRecord(file) != record) VTUtils::WriteText(file, record);
+}
+
+/// What is wrong with a save that could not be read.
+std::string_view Damage(SaveStore::Status status) {
+    switch (status) {
+        case SaveStore::Status::kUnreadable: return "错误提示：无法读取存档文件";
+        case SaveStore::Status::kTooLarge: return "错误提示：存档文件过大";
+        case SaveStore::Status::kBadWrapper: return "错误提示：解密存档文件错误";
+        default: return "错误提示：存档文件数据错误";
+    }
 }
 
 /// Why the save cannot be played, and what becomes of it on starting over; empty when it can, or when there
@@ -40,15 +60,14 @@ std::string SaveProblem() {
     const SaveStore::Loaded save = store.Load();
     const std::optional<SaveStore::Kept> kept = save.MustKeep();
     if (!kept) return {};
-    std::string problem;
-    if (save.status == SaveStore::Status::kBadWrapper) {
-        problem = Format("错误提示：解密存档文件错误<br>程序版本[{0}]", App().version);
-    } else if (save.status == SaveStore::Status::kBadData) {
-        problem = Format("错误提示：存档文件数据错误<br>程序版本[{0}]", App().version);
-    } else {
-        problem = Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version);
-    }
-    const std::string name = std::filesystem::path(store.KeptFile(*kept)).filename();
+    const std::string problem =
+        kept == SaveStore::Kept::kNewer
+            ? Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version)
+            : Format("{0}<br>程序版本[{1}]", Damage(save.status), App().version);
+    // A save linked from elsewhere is kept in its own folder, which the player needs to be told.
+    const std::filesystem::path keptFile = store.KeptFile(*kept);
+    const std::string name =
+        keptFile.parent_path() == store.SaveDirectory() ? keptFile.filename().string() : keptFile.string();
     return problem + Format("<br>重新开始时，旧存档会改名保留为<br>{0}", name);
 }
 
@@ -92,7 +111,7 @@ void LoginScene::StartGame() {
     if (!VTUtils::isFileExist(PrivacyMarker())) {
         LogInfo("开始界面-没有隐私文件");
         panelPrivacy->Show();
-    } else if (!VTUtils::isFileExist(GameState().store.SaveFile())) {
+    } else if (GameState().store.IsMissing()) {
         LogInfo("开始界面-没有存档文件");
         buttonGame->Show();
     } else {

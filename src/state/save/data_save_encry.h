@@ -8,6 +8,8 @@ namespace myriad {
 struct DataSaveEncry {
     /// A wrapper that claims a larger text is damaged.
     static constexpr std::int64_t kMaxSize = 64 << 20;
+    /// A larger file is damaged, and is not read. The save of many months is some 30 KB.
+    static constexpr std::size_t kMaxFileSize = 64 << 20;
 
     std::int64_t verson = kVersionBuild;
     std::int64_t size = 0;  ///< Bytes of the tree's JSON.

@@ -22,13 +22,6 @@ bool Attempt(std::string_view what, Action action) {
     }
 }
 
-/// A dangling link counts, and so does a name that cannot be looked at: nothing is written over it.
-bool Exists(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
-}
-
 /// Only what is seen to stand there, a dangling link included: a folder that cannot be searched hides no end
 /// of taken names.
 bool IsSeen(const std::string& path) {
@@ -41,10 +34,19 @@ bool IsSeen(const std::string& path) {
 }  // namespace
 
 std::optional<SaveStore::Kept> SaveStore::Loaded::MustKeep() const {
-    if (status == Status::kBadWrapper || status == Status::kBadData) return Kept::kDamaged;
-    if (status == Status::kLoaded && tree.version > kVersionBuild) return Kept::kNewer;
+    if (status == Status::kMissing) return std::nullopt;
+    if (status != Status::kLoaded) return Kept::kDamaged;
+    if (tree.version > kVersionBuild) return Kept::kNewer;
     return std::nullopt;
 }
+
+bool SaveStore::IsMissing() const {
+    // A name that may stand there but cannot be looked at is not missing.
+    std::error_code error;
+    return std::filesystem::symlink_status(SaveFile(), error).type() == std::filesystem::file_type::not_found;
+}
+
+std::string SaveStore::KeptSource() const { return VTUtils::LinkedFile(SaveFile()); }
 
 std::string SaveStore::KeptFile(Kept kind) const {
     int number = 1;
@@ -54,26 +56,34 @@ std::string SaveStore::KeptFile(Kept kind) const {
 
 std::string SaveStore::KeptFile(Kept kind, int number) const {
     const char* what = kind == Kept::kDamaged ? "damaged" : "newer";
-    return SaveDirectory() + "/save5-" + what + "-" + std::to_string(number) + ".json";
+    const std::string folder = std::filesystem::path(KeptSource()).parent_path();
+    return folder + "/save5-" + what + "-" + std::to_string(number) + ".json";
 }
 
 SaveStore::Loaded SaveStore::Load() const {
-    // A file that may exist but cannot be examined is not missing.
-    std::error_code error;
-    if (!std::filesystem::exists(SaveFile(), error) && !error) return {Status::kMissing};
-    std::optional<DataSaveEncry> wrapper;
-    Attempt("read the save", [&] { wrapper = DataSaveEncry::ReadString(VTUtils::ReadFiles(SaveFile())); });
+    if (IsMissing()) return {Status::kMissing};
+    std::string text;
+    try {
+        text = VTUtils::ReadFiles(SaveFile(), DataSaveEncry::kMaxFileSize);
+    } catch (const std::system_error& error) {
+        LogError("Cannot read the save: {}", error.what());
+        return {error.code() == std::errc::file_too_large ? Status::kTooLarge : Status::kUnreadable};
+    }
+    std::optional<DataSaveEncry> wrapper = DataSaveEncry::ReadString(text);
     if (!wrapper) return {Status::kBadWrapper};
     std::optional<DataSave> tree = wrapper->Read();
     if (!tree) return {Status::kBadData};
     return {Status::kLoaded, std::move(*tree)};
 }
 
-/// Renaming needs no room on the disk, which a copy would, and leaves no half of the file anywhere.
-std::optional<std::string> SaveStore::KeepPresentSave(Kept kind) const {
-    if (!Exists(SaveFile())) return std::nullopt;
+/// Renaming needs no room on the disk, which a copy would, and leaves no half of the file anywhere. It cannot
+/// leave the file's own file system, which is why a linked save is kept beside its target.
+std::optional<SaveStore::Moved> SaveStore::KeepPresentSave(Kept kind) const {
+    if (IsMissing()) return std::nullopt;
+    const std::string source = KeptSource();
     for (int number = 1;; ++number) {
-        if (std::string kept = KeptFile(kind, number); VTUtils::MoveFile(SaveFile(), kept)) return kept;
+        if (std::string kept = KeptFile(kind, number); VTUtils::MoveFile(source, kept))
+            return Moved{source, kept};
     }
 }
 
@@ -84,9 +94,10 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
         wrapper.Save(tree);
         if (wrapper.size > DataSaveEncry::kMaxSize) throw std::length_error("it could not be read again");
         text = wrapper.ToJson();
+        if (text.size() > DataSaveEncry::kMaxFileSize) throw std::length_error("it could not be read again");
     };
     if (!Attempt("write the save", encode)) return Written::kFailed;
-    std::optional<std::string> kept;
+    std::optional<Moved> kept;
     if (keep && !Attempt("keep the old save", [&] { kept = KeepPresentSave(*keep); })) {
         return Written::kNotKept;
     }
@@ -98,7 +109,7 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
     if (written) return Written::kDone;
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.
     bool putBack = false;
-    if (kept) Attempt("put the old save back", [&] { putBack = VTUtils::MoveFile(*kept, SaveFile()); });
+    if (kept) Attempt("put the old save back", [&] { putBack = VTUtils::MoveFile(kept->to, kept->from); });
     if (putBack) keep = kind;
     return Written::kFailed;
 }

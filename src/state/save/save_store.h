@@ -9,7 +9,8 @@ namespace myriad {
 /// The save and the ad-free key on disk.
 class SaveStore {
 public:
-    enum class Status { kLoaded, kMissing, kBadWrapper, kBadData };
+    /// `kUnreadable`: a link that leads nowhere, a name that is no plain file, or a file that cannot be read.
+    enum class Status { kLoaded, kMissing, kUnreadable, kTooLarge, kBadWrapper, kBadData };
     /// A save that is written over is first kept beside the new one, under a name that says which it was.
     enum class Kept { kDamaged, kNewer };
     enum class Written { kDone, kNotKept, kFailed };
@@ -28,8 +29,11 @@ public:
     std::string SaveDirectory() const { return folder + "/QLSaveFiles"; }
     std::string SaveFile() const { return SaveDirectory() + "/save5.json"; }
     std::string SaveFileAD() const { return SaveDirectory() + "/ad.json"; }
-    /// save5-damaged-N.json or save5-newer-N.json, with the smallest N that no file has yet.
+    /// save5-damaged-N.json or save5-newer-N.json, with the smallest N that no file has yet. It lies beside
+    /// the file that is kept: a save linked from elsewhere is kept there, and the link stays.
     std::string KeptFile(Kept kind) const;
+    /// Whether nothing at all stands at the save's name, not even a link that leads nowhere.
+    bool IsMissing() const;
 
     /// Only reads; it neither throws nor moves a damaged file.
     Loaded Load() const;
@@ -43,9 +47,15 @@ public:
     bool WriteADFreeKey(const std::string& key) const;
 
 private:
+    struct Moved {
+        std::string from, to;
+    };
+
+    /// What keeping renames: the plain file that the save's name links to, or else the name itself.
+    std::string KeptSource() const;
     std::string KeptFile(Kept kind, int number) const;
-    /// Where the present save went; none when there is none.
-    std::optional<std::string> KeepPresentSave(Kept kind) const;
+    /// Where the present save went from and to; none when there is none.
+    std::optional<Moved> KeepPresentSave(Kept kind) const;
 
     std::string folder;
     std::optional<Kept> keep;
