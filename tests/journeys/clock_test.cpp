@@ -66,7 +66,7 @@ protected:
 TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
     server.StaySilent(true);
     Start();
-    EXPECT_TRUE(SawToast("离线收益获取失败"));
+    EXPECT_TRUE(SawToast("暂未获取网络时间，离线收益稍后发放"));
     EXPECT_TRUE(SignInWaitsForTheClock());
 
     ServerSays(31);
@@ -128,6 +128,18 @@ TEST_F(Clock, APlayedRunWithoutAClockIsNoAbsence) {
     Wait(60);
     RestartAt(ServerTime(60).ToString().replace(10, 1, "T"));
     EXPECT_TRUE(Sees(kOfferFor59Ticks));
+}
+
+// A first answer from a server years behind must not rewind the stamp: the next true answer would pay the
+// longest absence for a few minutes away.
+TEST_F(Clock, AnAnswerFromThePastNeverMovesTheStampBack) {
+    ServerSays(-3 * 365 * 86400.0);
+    Start();
+    EXPECT_FALSE(Sees(kOfflineBox)) << "an absence that ends before it began is none";
+    Wait(60);
+    EXPECT_EQ(Paid(), 0);
+    RestartAt(ServerTime(60).ToString().replace(10, 1, "T"));
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "only the time away is paid";
 }
 
 }  // namespace

@@ -87,10 +87,11 @@ void MainCanvasControl::OnFrame() {
     BigIntegerExtends::SetScientificNotation(GameState().isFEOpen());
     CountPlayTime(Time::RealDelta());
     if (std::exchange(isReloadBuff, false)) ReloadBuff();
+    MoveStampOn(Time::RealDelta());
     if (clock.isNetworkTime()) {
         FollowClock();
     } else {
-        WaitForClock(Time::RealDelta());
+        CheckNetWorkTime(false);
     }
     toasts->Advance(Time::Delta());
     ShowMarkers();
@@ -179,19 +180,23 @@ void MainCanvasControl::FollowClock() {
     RollDayOver(now);
     redPointMission->SetShown(!save.saveMission.isAward ||
                               VTUtils::CompareDataTimeDay(now, DateTime(save.saveMission.time)) != 0);
-    save.time = now.ToTicks();
     state.Update(now.ToTicks());
     for (const std::int64_t eggs : state.saveGameCultivation().counts) {
         if (red_IncubationRoom == 0 && eggs > 0) red_IncubationRoom = eggs;
     }
 }
 
-void MainCanvasControl::WaitForClock(float realSeconds) {
-    // What is played before a server answers is no absence, so the stamp moves on with it: the
-    // settlement of a late answer, or of the next start, then pays only the time away.
+void MainCanvasControl::MoveStampOn(float realSeconds) {
+    // The stamp says when the game was last played, and what is played is no absence: it moves on by the time
+    // played, and to the clock when that is later. It never goes back, so that neither a run before any
+    // server has answered nor a server far behind makes the next true answer pay for time that was played.
     Ticks& lastPlayed = GameState().dataSave.time;
-    if (lastPlayed > 0) lastPlayed = DateTime(lastPlayed).AddSeconds(realSeconds).ToTicks();
-    CheckNetWorkTime(false);
+    const Ticks now = clock.NowTime().ToTicks();
+    if (clock.isNetworkTime() && now >= lastPlayed) {
+        lastPlayed = now;
+    } else if (lastPlayed > 0) {
+        lastPlayed = DateTime(lastPlayed).AddSeconds(realSeconds).ToTicks();
+    }
 }
 
 void MainCanvasControl::ShowMarkers() {

@@ -149,8 +149,8 @@ private:
     void CountPlayTime(float realSeconds);
     void ReloadBuff();
     void FollowClock();
-    /// While no server has answered: asks again every 30 seconds of play.
-    void WaitForClock(float realSeconds);
+    /// Moves the save's time stamp on with the time played; it never goes back.
+    void MoveStampOn(float realSeconds);
     void ShowMarkers();
     bool CanRunAtTopSpeed() const;
     /// The chosen speed, or less while the top speed cannot run.

@@ -12,7 +12,8 @@
 namespace myriad {
 
 void OfflineSettlement::EnterGame() {
-    if (!MainCanvasControl::isNetworkTime()) return MainCanvasControl::IPopText("离线收益获取失败");
+    if (!MainCanvasControl::isNetworkTime())
+        return MainCanvasControl::IPopText("暂未获取网络时间，离线收益稍后发放");
     const DateTime now = MainCanvasControl::NowTime();
     Ticks& lastPlayed = GameState().dataSave.time;
     if (lastPlayed == 0) lastPlayed = now.ToTicks();
