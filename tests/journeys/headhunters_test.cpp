@@ -1,8 +1,11 @@
+#include "foundation/text/format.h"
 #include "journeys/team_journey.h"
 #include "ui/screens/headhunters/hiring.h"
 
 namespace myriad {
 namespace {
+
+using testing::HasSubstr;
 
 /// A team of two at most. The day's searches cost 100, 150, 200 and so on.
 class HeadhuntersJourney : public TeamJourney {
@@ -53,16 +56,21 @@ TEST_F(HeadhuntersJourney, AHireJoinsTheFightUntilTheTeamIsFull) {
     EXPECT_TRUE(OfferedCandidates().at(0)->isUsed);
 }
 
-// 757 and 11771 per 10000: rounding would make 7.6 and 117.7 of them, cutting 7 and 117.
-TEST_F(HeadhuntersJourney, AHiredRoleShowsTheCriticalValuesOfItsCardOnEveryScreen) {
+// The evolution adds 3400 to the chance, 22000 to the damage and a quarter to the attack speed. 4157 and
+// 33771 per 10000: rounding would make 41.6 and 337.7 of them, cutting 41 and 337.
+TEST_F(HeadhuntersJourney, AHiredRoleShowsTheFiguresOfItsCardOnEveryScreen) {
+    Grant(emEvolutionRoleClass::ERC_Attack_Double_Percent, 3400);
+    Grant(emEvolutionRoleClass::ERC_Attack_Double_value, 22000);
+    Grant(emEvolutionRoleClass::ERC_Attack_Speed_Percent, 2500);
     EditSave([](DataSave& save) {
         save.saveNewRole = {.time = DateTime(2026, 3, 20, 8).ToTicks()};
-        save.saveNewRole.listNewRoles.push_back(std::make_shared<SaveNewRoleOne>(
-            SaveNewRoleOne{.kind = 2, .grow = 1, .DoublePercent = 757, .DoubleValue = 11771}));
+        save.saveNewRole.listNewRoles.push_back(std::make_shared<SaveNewRoleOne>(SaveNewRoleOne{
+            .kind = 2, .grow = 1, .AttackSpeed = 200, .DoublePercent = 757, .DoubleValue = 11771}));
     });
     Start();
     Tap("#buttonHire");
-    EXPECT_TRUE(Sees("暴击几率:7.57%\n暴击伤害:117.71%"));
+    const std::string card = TextOf("textData");
+    EXPECT_THAT(card, HasSubstr("暴击几率:41.57%\n暴击伤害:337.71%"));
     Tap("雇佣");
     Tap("#close");
     std::vector<Rect> cards;
@@ -71,15 +79,15 @@ TEST_F(HeadhuntersJourney, AHiredRoleShowsTheCriticalValuesOfItsCardOnEveryScree
     }
     ASSERT_EQ(cards.size(), 2u);
     Game().Tap(cards[1].Min() + cards[1].Size() * 0.5f);
-    EXPECT_EQ(TextOf("textInfoData[4]"), "7.57%");
-    EXPECT_EQ(TextOf("textInfoData[5]"), "117.71%");
+    EXPECT_THAT(card, HasSubstr(Format("攻击速度:{0}\n暴击几率:{1}\n暴击伤害:{2}", TextOf("textInfoData[3]"),
+                                       TextOf("textInfoData[4]"), TextOf("textInfoData[5]"))));
     EXPECT_TRUE(Sees("暴击几率"));
 
     Tap("#close");
     Tap("#tab.package");
     Tap("#listHeadView[1]");
-    EXPECT_EQ(TextOf("textLocalAttribute[2]"), "7.57%");
-    EXPECT_EQ(TextOf("textLocalAttribute[3]"), "117.71%");
+    EXPECT_EQ(TextOf("textLocalAttribute[2]"), "41.57%");
+    EXPECT_EQ(TextOf("textLocalAttribute[3]"), "337.71%");
 }
 
 TEST_F(HeadhuntersJourney, SearchesGrowDearerUntilTheNextDay) {

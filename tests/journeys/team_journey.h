@@ -18,23 +18,13 @@ protected:
         HomeLand::Instance()->CloseMap();
     }
 
-    /// From the next start on, the player owns a home node of that kind which grants `value`.
+    /// From the next start on, the player owns a node of that kind, of the ship's tree or the roles', which
+    /// grants `value`.
     void Grant(emEvolutionHomeClass kind, int value) {
-        EditTables([=](ConfigDescription& tables) {
-            ConfigEvolutionHome& row = HomeRow(tables, kind);
-            row.isBigValue = false;
-            row.int_value = value;
-            row.int_value_array = {value};
-        });
-        EditSave([=](DataSave& save) {
-            save.saveEvolution.treesEvolutionHome.push_back(std::make_shared<SaveEvolutionHome>(
-                SaveEvolutionHome{HomeRow(*ConfigDescription::Instance(), kind).key, 1}));
-        });
+        GrantNode(&ConfigEvolutionTree::treesHome, &SaveEvolution::treesEvolutionHome, kind, value);
     }
-
-    static ConfigEvolutionHome& HomeRow(ConfigDescription& tables, emEvolutionHomeClass kind) {
-        return *std::ranges::find(tables.evolutionConfig.configEvolution.treesHome, kind,
-                                  &ConfigEvolutionHome::kind);
+    void Grant(emEvolutionRoleClass kind, int value) {
+        GrantNode(&ConfigEvolutionTree::treesRoles, &SaveEvolution::treesEvolutionRole, kind, value);
     }
 
     static RoleItemPtr Give(const std::string& name) { return GameState().AddRoleItemEx(name, false); }
@@ -52,6 +42,26 @@ protected:
     testing::AssertionResult Toasts(std::string_view part) {
         Wait(0.5);
         return SawToast(part);
+    }
+
+private:
+    template <class Row, class Kind>
+    void GrantNode(std::vector<Row> ConfigEvolutionTree::*rows,
+                   std::vector<std::shared_ptr<SaveEvolutionNode>> SaveEvolution::*owned, Kind kind,
+                   int value) {
+        const auto row = [=](ConfigDescription& tables) -> Row& {
+            return *std::ranges::find(tables.evolutionConfig.configEvolution.*rows, kind, &Row::kind);
+        };
+        EditTables([=](ConfigDescription& tables) {
+            row(tables).isBigValue = false;
+            row(tables).int_value = value;
+            row(tables).int_value_array = {value};
+        });
+        EditSave([=](DataSave& save) {
+            (save.saveEvolution.*owned)
+                .push_back(std::make_shared<SaveEvolutionNode>(
+                    SaveEvolutionNode{row(*ConfigDescription::Instance()).key, 1}));
+        });
     }
 };
 

@@ -33,7 +33,9 @@ void SimgameExploreControl::OnFrame() {
     autoDice.Update();
 
     textLevel->SetText(Format("关卡信息: 第 {0} 关", GameState().gameWave() + 1));
-    textIncome->SetText(Format("<sprite=0>收益:{0}/秒", BigIntegerExtends::BToSW(PetEnginerSeconds)));
+    // As the prizes pay it: with the money multiplier.
+    textIncome->SetText(Format("<sprite=0>收益:{0}/秒",
+                               BigIntegerExtends::BToSW(GameState().MoneyReward(PetEnginerSeconds))));
     dice.Refresh();
     shop.Refresh();
     chests.Refresh();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "foundation/numbers/big_integer_extends.h"
 #include "journeys/explore/explore_journey.h"
 #include "ui/main_canvas/main_canvas_control.h"
 
@@ -150,6 +151,21 @@ TEST_F(ExploreBoard, TheMoneyOfALapIsToldAsPaid) {
     Move(6);
     EXPECT_EQ(GameState().money() - before, 200);
     EXPECT_TRUE(SawToast("触发累计奖励+200"));
+}
+
+// The money buff of strength 1 and a sign-in of 2 make a money factor of 4, which a prize of one second's
+// income pays and the header shows.
+TEST_F(ExploreBoard, TheHeaderShowsTheIncomeAsASquarePaysIt) {
+    EditSave([this](DataSave& save) {
+        save.saveGameBase.signMax = 2;
+        save.saveBuffers.NewItemBuffer({"财源滚滚", options.app.fixedTime->AddSeconds(3600).ToTicks()});
+    });
+    StartOnSmallBoard();
+    Square(2) = {"2", EP_Money, {}, 10000};
+    Reopen();
+    Move(2);
+    EXPECT_EQ(GameState().money(), 4 * 10000);
+    EXPECT_EQ(TextOf("textIncome"), "收益:" + BigIntegerExtends::BToS(GameState().money()) + "/秒");
 }
 
 TEST_F(ExploreBoard, TheNextRollSettlesTheSquaresBets) {

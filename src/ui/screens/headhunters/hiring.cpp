@@ -26,6 +26,12 @@ bool MeetsFilter(const SaveNewRoleOne& candidate) {
            candidate.level >= filter.value_star && candidate.grow >= filter.value_quality;
 }
 
+SaveRoleBase MemberRecord(const SaveNewRoleOne& candidate) {
+    SaveRoleBase role;
+    role.Copy(candidate);
+    return role;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<SaveNewRoleOne>> OfferedCandidates() {
@@ -61,13 +67,17 @@ bool IsFilterNarrowed() {
            !std::ranges::all_of(filter.can_play, std::identity());
 }
 
+RoleDataPtr ProspectiveMember(const SaveNewRoleOne& candidate) {
+    const auto member = std::make_shared<RoleData>(std::make_shared<SaveRoleBase>(MemberRecord(candidate)));
+    member->CalculateOnce();
+    return member;
+}
+
 bool IsTeamFull() { return std::ssize(GameState().listRoleData) >= GameState().limitRoleMax(); }
 
 bool HireCandidate(SaveNewRoleOne& candidate) {
     if (candidate.isUsed || IsTeamFull()) return false;
-    SaveRoleBase role;
-    role.Copy(candidate);
-    if (!GameState().AddNewRole(std::move(role))) return false;
+    if (!GameState().AddNewRole(MemberRecord(candidate))) return false;
     candidate.isUsed = true;
     if (HomeLand* land = HomeLand::Instance()) land->UpdateRoleList();
     return true;

@@ -21,6 +21,10 @@ bool IsWantedCandidateOffered();
 /// Whether the player has narrowed the filter: a star or grade above the lowest, or a kind left out.
 bool IsFilterNarrowed();
 
+/// The candidate as the team would have it right after hiring: the record that hiring saves, with every value
+/// that `GlobalRole::Calculate` would derive for it now.
+std::shared_ptr<RoleData> ProspectiveMember(const SaveNewRoleOne& candidate);
+
 bool IsTeamFull();
 /// Adds the candidate to the team and to the running battle; false when the team is full or has it already.
 bool HireCandidate(SaveNewRoleOne& candidate);

@@ -4,8 +4,10 @@
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_effect_manager.h"
 #include "foundation/numbers/rate.h"
+#include "state/roles/role_data.h"
 #include "state/save/save_new_role.h"
 #include "ui/main_canvas/main_canvas_control.h"
+#include "ui/screens/headhunters/hiring.h"
 #include "ui/widgets/perfab_role_skill_button.h"
 #include "ui/widgets/quality_frame.h"
 #include "ui/widgets/role_ranks.h"
@@ -13,14 +15,14 @@
 namespace myriad {
 namespace {
 
-std::string Describe(const SaveNewRoleOne& candidate, const ConfigRoleBase& kind,
-                     const ConfigQualityRoleItem* grade) {
-    constexpr float kMillisecondsPerSecond = 1000;
+/// The figures of the role panel as they will read once the candidate is hired.
+std::string Describe(const SaveNewRoleOne& candidate, const ConfigQualityRoleItem* grade) {
+    const RoleDataPtr member = ProspectiveMember(candidate);
     return Format(
         "品质:{0}<br>攻击速度:{1:N}<br>暴击几率:{2}<br>暴击伤害:{3}",
         grade != nullptr ? Format("<color=#{0}>[{1}]</color>", grade->ColorDigits(), grade->name) : "",
-        kind.speedAttack + static_cast<float>(candidate.AttackSpeed) / kMillisecondsPerSecond,
-        RateToPercentText(candidate.DoublePercent), RateToPercentText(candidate.DoubleValue));
+        member->SpeedAttack(0), RateToPercentText(member->DoublePercent),
+        RateToPercentText(member->DoubleValue));
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void PerfabCandidate::Open(std::shared_ptr<SaveNewRoleOne> candidate) {
     imageHead->SetSprite(kind.head);
     textName->SetText(Format("({0}){1}", ranks.StarName(offer.level), kind.nickname));
     textStars->SetText(StarsText(offer.level));
-    textData->SetText(Describe(offer, kind, grade));
+    textData->SetText(Describe(offer, grade));
     ShowSkills(kind);
 }
 
