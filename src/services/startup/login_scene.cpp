@@ -43,13 +43,13 @@ void WriteLoginRecord() {
     if (!VTUtils::isFileExist(file) || ReadRecord(file) != record) VTUtils::WriteText(file, record);
 }
 
-/// What is wrong with a save that could not be read.
-std::string_view Damage(SaveStore::Status status) {
+/// What is wrong with a save that could not be read, with {0} for the program's version.
+std::string_view DamageNotice(SaveStore::Status status) {
     switch (status) {
-        case SaveStore::Status::kUnreadable: return "错误提示：无法读取存档文件";
-        case SaveStore::Status::kTooLarge: return "错误提示：存档文件过大";
-        case SaveStore::Status::kBadWrapper: return "错误提示：解密存档文件错误";
-        default: return "错误提示：存档文件数据错误";
+        case SaveStore::Status::kUnreadable: return "错误提示：无法读取存档文件<br>程序版本[{0}]";
+        case SaveStore::Status::kTooLarge: return "错误提示：存档文件过大<br>程序版本[{0}]";
+        case SaveStore::Status::kBadWrapper: return "错误提示：解密存档文件错误<br>程序版本[{0}]";
+        default: return "错误提示：存档文件数据错误<br>程序版本[{0}]";
     }
 }
 
@@ -63,7 +63,7 @@ std::string SaveProblem() {
     const std::string problem =
         kept == SaveStore::Kept::kNewer
             ? Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version)
-            : Format("{0}<br>程序版本[{1}]", Damage(save.status), App().version);
+            : Format(DamageNotice(save.status), App().version);
     // A save linked from elsewhere is kept in its own folder, which the player needs to be told.
     const std::filesystem::path keptFile = store.KeptFile(*kept);
     const std::string name =
