@@ -19,8 +19,8 @@ struct VTUtils {
     static constexpr std::size_t kMaxReadBytes = 64 << 20;
 
     /// Replaces the file in one step: after a failure or a crash it holds either the old text or the new.
-    /// A link to a file, or to where a file may be, is written through and stays. The file functions throw
-    /// std::system_error.
+    /// A link to a file is written through and stays; a link that leads nowhere stays too, and the write
+    /// fails. The file functions throw std::system_error.
     static void SaveFiles(const std::string& path, std::string_view data);
     /// The same as SaveFiles; always true.
     static bool WriteText(const std::string& path, std::string_view contents);

@@ -36,6 +36,12 @@ TEST(TextFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     }
     EXPECT_EQ(VTUtils::ReadFiles(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    // Whatever stands at the temporary name is no reason to wait or to write elsewhere.
+    MakeOddName(path + ".tmp", OddName::kPipe);
+    VTUtils::SaveFiles(path, "new");
+    EXPECT_EQ(VTUtils::ReadFiles(path), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(TextFiles, AreMovedButNeverOverAnother) {
@@ -60,34 +66,42 @@ TEST(TextFiles, AreWrittenThroughALinkThatStays) {
     const fs::path synced = folder.Path() / "synced";
     fs::create_directories(synced / "deeper");
     const fs::path direct = folder.Path() / "direct", relative = folder.Path() / "relative",
-                   chain = folder.Path() / "chain", ahead = folder.Path() / "ahead";
+                   chain = folder.Path() / "chain";
     fs::create_symlink(synced / "direct", direct);
     fs::create_symlink("synced/deeper/relative", relative);
-    fs::create_symlink(direct, chain);
-    // A link to where a file may be yet: its folder stands.
-    fs::create_symlink(synced / "ahead", ahead);
-    for (const fs::path& link : {direct, relative, chain, ahead}) {
+    // Each hop is read from the folder of its own link.
+    fs::create_symlink("../direct", synced / "deeper/hop");
+    fs::create_symlink("synced/deeper/hop", chain);
+    VTUtils::SaveFiles(synced / "direct", "old");
+    VTUtils::SaveFiles(synced / "deeper/relative", "old");
+    for (const fs::path& link : {direct, relative, chain}) {
         SCOPED_TRACE(link.filename());
-        VTUtils::SaveFiles(link, "old");
         VTUtils::SaveFiles(link, "new");
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(VTUtils::ReadFiles(link), "new");
-        EXPECT_EQ(VTUtils::ReadFiles(VTUtils::LinkedFile(link)), "new");
     }
     EXPECT_EQ(VTUtils::ReadFiles(synced / "direct"), "new");
     EXPECT_EQ(VTUtils::ReadFiles(synced / "deeper/relative"), "new");
-    EXPECT_EQ(VTUtils::LinkedFile(chain), synced / "direct");
-    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 3) << "no temporary file is left";
+    EXPECT_EQ(VTUtils::LinkedFile(chain), synced / "deeper/../direct");
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2) << "no temporary file is left";
 
     // A link to what is no file is replaced, and whatever it leads to is never written.
+    const fs::path odd = folder.Path() / "odd";
     for (const OddName kind : {OddName::kLinkToDevice, OddName::kLinkToPipe, OddName::kLinkRound}) {
-        const fs::path odd = folder.Path() / "odd";
         fs::remove(odd);
         MakeOddName(odd, kind);
         EXPECT_EQ(VTUtils::LinkedFile(odd), odd);
         VTUtils::SaveFiles(odd, "plain");
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(odd)));
         EXPECT_EQ(VTUtils::ReadFiles(odd), "plain");
+    }
+    // A link to where no file is, or none can be looked at (a folder not mounted yet), stays as it was.
+    VTUtils::SaveFiles(synced / "file", "");
+    for (const fs::path& nowhere : {synced / "missing", synced / "missing/deeper", synced / "file/deeper"}) {
+        fs::remove(odd);
+        fs::create_symlink(nowhere, odd);
+        EXPECT_THROW(VTUtils::SaveFiles(odd, "plain"), std::system_error) << nowhere;
+        EXPECT_EQ(fs::read_symlink(odd), nowhere);
     }
 }
 

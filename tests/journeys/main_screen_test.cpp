@@ -211,7 +211,7 @@ TEST_F(MainScreen, WithoutAClockTimedThingsRestButTheGameSaves) {
     options.app.fixedTime = DateTime::MinValue();
     EditSave([](DataSave& save) { save.saveGameBase.signMax = 3; });
     Start();
-    EXPECT_TRUE(SawToast("暂未获取网络时间，离线收益稍后发放"));
+    EXPECT_FALSE(SawToast("暂未获取网络时间，离线收益稍后发放")) << "a new game has been away from nothing";
     Tap("#open.sign");
     EXPECT_TRUE(Sees("(网络异常)"));
     EXPECT_FALSE(CanTap("#buttonAD"));

@@ -180,6 +180,12 @@ TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
     Restart();
     EXPECT_EQ(state->store.KeptFile(SaveStore::Kept::kDamaged), synced / "save5-damaged-1.json");
     state->AddMoney(7);
+    {
+        const FullDisk full;
+        state->Save();
+    }
+    EXPECT_EQ(VTUtils::ReadFiles(synced / "mine.json"), "damaged") << "a failed write puts the old save back";
+    EXPECT_FALSE(fs::exists(synced / "save5-damaged-1.json"));
     state->Save();
     state->AddMoney(7);
     state->Save();
@@ -187,6 +193,7 @@ TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
     EXPECT_TRUE(fs::is_symlink(Path()));
     EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
     EXPECT_EQ(VTUtils::ReadFiles(synced / "save5-damaged-1.json"), "damaged");
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败，请检查存储空间"));
     EXPECT_EQ(FilesInFolder(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
     Restart();

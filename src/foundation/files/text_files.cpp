@@ -14,7 +14,11 @@ namespace myriad {
 namespace {
 
 void WriteDurably(const std::string& path, std::string_view data) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666),
+    // Whatever a killed process or anyone else left at the name goes first: opening a pipe there would wait
+    // for a reader, and a device or another file's hard link would be written into.
+    if (::unlink(path.c_str()) < 0 && errno != ENOENT)
+        throw std::system_error(errno, std::generic_category(), path);
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666),
                         path);
     while (!data.empty()) {
         data.remove_prefix(
@@ -76,14 +80,16 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path) {
     return path;
 }
 
-/// Where a write to `path` lands. A link that leads to a plain file, or to no file yet, is written through,
-/// so that a file that the player linked elsewhere stays linked and its target gets the new text. A link to
-/// anything else is replaced, as a name of its own would be.
+/// Where a write to `path` lands. A link that leads to a plain file is written through, so that a file that
+/// the player linked elsewhere stays linked and its target gets the new text; a link that leads to anything
+/// else is replaced, as a name of its own would be. A link whose far end is missing or cannot be looked at (a
+/// folder not mounted, or not for now) is left as it is, and the write fails.
 std::string WriteTarget(const std::string& path) {
     const std::filesystem::path target = FollowLinks(path);
     struct stat status {};
-    const bool isFree = ::lstat(target.c_str(), &status) < 0 && errno == ENOENT;
-    return isFree || S_ISREG(status.st_mode) ? target.string() : path;
+    if (::lstat(target.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? target.string() : path;
+    if (errno == ENOENT && target == path) return path;
+    throw std::system_error(errno, std::generic_category(), target);
 }
 
 /// Ill-formed text comes back as it is, for its reader to reject.

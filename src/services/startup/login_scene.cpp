@@ -66,8 +66,11 @@ std::string SaveProblem() {
             : Format(DamageNotice(save.status), App().version);
     // A save linked from elsewhere is kept in its own folder, which the player needs to be told.
     const std::filesystem::path keptFile = store.KeptFile(*kept);
+    std::error_code unknown;
     const std::string name =
-        keptFile.parent_path() == store.SaveDirectory() ? keptFile.filename().string() : keptFile.string();
+        std::filesystem::equivalent(keptFile.parent_path(), store.SaveDirectory(), unknown)
+            ? keptFile.filename().string()
+            : keptFile.string();
     return problem + Format("<br>重新开始时，旧存档会改名保留为<br>{0}", name);
 }
 

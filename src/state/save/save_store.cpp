@@ -102,9 +102,11 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
         return Written::kNotKept;
     }
     const std::optional<Kept> kind = std::exchange(keep, std::nullopt);
+    // A linked save that was kept has left its link leading nowhere for the moment: the new one goes where
+    // the old one was.
     const bool written = Attempt("write the save", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
-        VTUtils::SaveFiles(SaveFile(), text);
+        VTUtils::SaveFiles(kept ? kept->from : SaveFile(), text);
     });
     if (written) return Written::kDone;
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.

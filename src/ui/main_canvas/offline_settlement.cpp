@@ -12,10 +12,13 @@
 namespace myriad {
 
 void OfflineSettlement::EnterGame() {
-    if (!MainCanvasControl::isNetworkTime())
-        return MainCanvasControl::IPopText("暂未获取网络时间，离线收益稍后发放");
-    const DateTime now = MainCanvasControl::NowTime();
     Ticks& lastPlayed = GameState().dataSave.time;
+    // A new game has been away from nothing; any other waits for the clock, and is settled when it comes.
+    if (!MainCanvasControl::isNetworkTime()) {
+        if (lastPlayed > 0) MainCanvasControl::IPopText("暂未获取网络时间，离线收益稍后发放");
+        return;
+    }
+    const DateTime now = MainCanvasControl::NowTime();
     if (lastPlayed == 0) lastPlayed = now.ToTicks();
     unpaid = OfflineEarnings::For((now - DateTime(lastPlayed)) / kTicksPerSecond);
     if (!unpaid) return;
