@@ -274,6 +274,22 @@ void ExpectTheManualToRenderInBothLocales(const std::filesystem::path& manuals, 
     EXPECT_EQ(InLocale("C", whatis), InLocale("C.UTF-8", whatis));
 }
 
+/// Debian's hardening, as read from the machine code of the shipped program. Debian 12 cannot give it
+/// control-flow protection, whose marks its C library's start files lack.
+void ExpectTheHardeningOf(const std::filesystem::path& program) {
+    const std::vector<std::string> report =
+        LinesOf(ExpectToPass({"hardening-check", "--nocfprotection", program}));
+    ASSERT_GT(report.size(), 1u);
+    std::vector<std::string> missing;
+    for (auto line = report.begin() + 1; line != report.end(); ++line) {
+        if (!line->starts_with(" Control flow integrity:") && line->find(": yes") == std::string::npos) {
+            missing.push_back(*line);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(report, testing::Contains(" Stack clash protection: yes"));
+}
+
 std::filesystem::path DebianPackageIn(const std::filesystem::path& folder) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() == ".deb") return file.path();
@@ -298,6 +314,7 @@ TEST_F(ProgramTest, TheDebianPackagePassesItsChecksAndPlaysFromWhereItUnpacks) {
 
     const std::filesystem::path root = work.Path() / "root";
     ASSERT_EQ(ChildProcess({"dpkg-deb", "--extract", package, root}).Wait(), 0);
+    ExpectTheHardeningOf(root / "usr/games/myriad");
     ExpectEveryLicenceToTravel(VTUtils::ReadFiles(root / "usr/share/doc/myriad/copyright"));
 
     // The game refuses a second copy, so the desktop offers no second window.
