@@ -195,28 +195,33 @@ std::vector<Paragraph> ParagraphsOf(const std::string& copyright) {
 /// The short name of a licence, which comes before its text.
 std::string NameOf(const std::string& licence) { return licence.substr(0, licence.find('\n')); }
 
-/// Code compiled into the game from headers carries its notices in the copyright file, each licence with its
-/// text, and so do the instrument samples that the sounds hold.
+/// Code compiled into the game from headers carries its notices in the copyright file, and so do the
+/// instrument samples that the sounds hold. A Files paragraph whose licence comes without its text leaves
+/// each name in it to a paragraph of its own, which gives that text.
 void ExpectEveryLicenceToTravel(const std::string& copyright) {
     const std::vector<Paragraph> paragraphs = ParagraphsOf(copyright);
     ASSERT_GT(paragraphs.size(), 2u);
     EXPECT_EQ(paragraphs[1].at("Files"), "*");
     EXPECT_EQ(NameOf(paragraphs[1].at("License")), "none") << "no licence has been chosen for the game";
 
-    std::set<std::string> withText;
+    std::set<std::string> standAlone;
     for (const Paragraph& paragraph : paragraphs) {
-        if (paragraph.contains("License") && paragraph.at("License").find('\n') != std::string::npos) {
-            withText.insert(NameOf(paragraph.at("License")));
+        if (paragraph.contains("License") && !paragraph.contains("Files") &&
+            paragraph.at("License").find('\n') != std::string::npos) {
+            standAlone.insert(NameOf(paragraph.at("License")));
         }
     }
     const std::regex conjunction(" (and|or) ");
     for (const Paragraph& paragraph : paragraphs) {
         if (!paragraph.contains("Files")) continue;
         EXPECT_TRUE(paragraph.contains("Copyright")) << paragraph.at("Files");
-        const std::string licences = NameOf(paragraph.at("License"));
+        const std::string& licences = paragraph.at("License");
+        if (licences.find('\n') != std::string::npos) continue;
         for (auto name = std::sregex_token_iterator(licences.begin(), licences.end(), conjunction, -1);
              name != std::sregex_token_iterator(); ++name) {
-            EXPECT_TRUE(withText.contains(*name)) << "the licence " << *name << " has no text";
+            EXPECT_TRUE(standAlone.contains(*name))
+                << "the licence " << *name << " of " << paragraph.at("Files")
+                << " has no paragraph of its own";
         }
     }
 
