@@ -17,11 +17,17 @@ if(MYRIAD_SANITIZERS)
   add_link_options(-fsanitize=${MYRIAD_SANITIZERS})
 endif()
 
-# What players run gets the hardening that Debian builds its packages with. The sanitizers' builds, which look
-# for faults rather than guard against them, stay as they are.
+# What players run gets the hardening that Debian's `hardening-check` looks for in a program.
+# The sanitizers' builds, which look for faults rather than guard against them, stay as they are.
+#
+# Control-flow protection (-fcf-protection) cannot be had on Debian 12. The linker marks a program as ready for it
+# only when every object that goes into it is marked, and the C library's start files (Scrt1.o, crti.o, crtn.o)
+# are not: their code has no landing pads for indirect branches. Forcing the mark (-z ibt, -z shstk) would claim
+# what that code does not keep.
 if(NOT MYRIAD_SANITIZERS)
   # The fortified functions need optimisation, so a build without it goes without them.
-  add_compile_options(-fstack-protector-strong -fPIE "$<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2>")
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection -fPIE
+                      "$<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2>")
   add_link_options(-pie LINKER:-z,relro LINKER:-z,now)
 endif()
 

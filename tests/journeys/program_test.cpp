@@ -195,28 +195,33 @@ std::vector<Paragraph> ParagraphsOf(const std::string& copyright) {
 /// The short name of a licence, which comes before its text.
 std::string NameOf(const std::string& licence) { return licence.substr(0, licence.find('\n')); }
 
-/// Code compiled into the game from headers carries its notices in the copyright file, each licence with its
-/// text, and so do the instrument samples that the sounds hold.
+/// Code compiled into the game from headers carries its notices in the copyright file, and so do the
+/// instrument samples that the sounds hold. A Files paragraph whose licence comes without its text leaves
+/// each name in it to a paragraph of its own, which gives that text.
 void ExpectEveryLicenceToTravel(const std::string& copyright) {
     const std::vector<Paragraph> paragraphs = ParagraphsOf(copyright);
     ASSERT_GT(paragraphs.size(), 2u);
     EXPECT_EQ(paragraphs[1].at("Files"), "*");
     EXPECT_EQ(NameOf(paragraphs[1].at("License")), "none") << "no licence has been chosen for the game";
 
-    std::set<std::string> withText;
+    std::set<std::string> standAlone;
     for (const Paragraph& paragraph : paragraphs) {
-        if (paragraph.contains("License") && paragraph.at("License").find('\n') != std::string::npos) {
-            withText.insert(NameOf(paragraph.at("License")));
+        if (paragraph.contains("License") && !paragraph.contains("Files") &&
+            paragraph.at("License").find('\n') != std::string::npos) {
+            standAlone.insert(NameOf(paragraph.at("License")));
         }
     }
     const std::regex conjunction(" (and|or) ");
     for (const Paragraph& paragraph : paragraphs) {
         if (!paragraph.contains("Files")) continue;
         EXPECT_TRUE(paragraph.contains("Copyright")) << paragraph.at("Files");
-        const std::string licences = NameOf(paragraph.at("License"));
+        const std::string& licences = paragraph.at("License");
+        if (licences.find('\n') != std::string::npos) continue;
         for (auto name = std::sregex_token_iterator(licences.begin(), licences.end(), conjunction, -1);
              name != std::sregex_token_iterator(); ++name) {
-            EXPECT_TRUE(withText.contains(*name)) << "the licence " << *name << " has no text";
+            EXPECT_TRUE(standAlone.contains(*name))
+                << "the licence " << *name << " of " << paragraph.at("Files")
+                << " has no paragraph of its own";
         }
     }
 
@@ -274,6 +279,22 @@ void ExpectTheManualToRenderInBothLocales(const std::filesystem::path& manuals, 
     EXPECT_EQ(InLocale("C", whatis), InLocale("C.UTF-8", whatis));
 }
 
+/// Debian's hardening, as read from the machine code of the shipped program. Debian 12 cannot give it
+/// control-flow protection, whose marks its C library's start files lack.
+void ExpectTheHardeningOf(const std::filesystem::path& program) {
+    const std::vector<std::string> report =
+        LinesOf(ExpectToPass({"hardening-check", "--nocfprotection", program}));
+    ASSERT_GT(report.size(), 1u);
+    std::vector<std::string> missing;
+    for (auto line = report.begin() + 1; line != report.end(); ++line) {
+        if (!line->starts_with(" Control flow integrity:") && line->find(": yes") == std::string::npos) {
+            missing.push_back(*line);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(report, testing::Contains(" Stack clash protection: yes"));
+}
+
 std::filesystem::path DebianPackageIn(const std::filesystem::path& folder) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() == ".deb") return file.path();
@@ -298,6 +319,7 @@ TEST_F(ProgramTest, TheDebianPackagePassesItsChecksAndPlaysFromWhereItUnpacks) {
 
     const std::filesystem::path root = work.Path() / "root";
     ASSERT_EQ(ChildProcess({"dpkg-deb", "--extract", package, root}).Wait(), 0);
+    ExpectTheHardeningOf(root / "usr/games/myriad");
     ExpectEveryLicenceToTravel(VTUtils::ReadFiles(root / "usr/share/doc/myriad/copyright"));
 
     // The game refuses a second copy, so the desktop offers no second window.
