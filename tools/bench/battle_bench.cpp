@@ -116,7 +116,7 @@ BENCHMARK(CrowdedBattle)
     ->Arg(kCrowdMonsters)
     ->Arg(kCrowdMonsters / 4)
     ->Iterations(600)
-    ->Repetitions(3)
+    ->Repetitions(7)
     ->Unit(benchmark::kMicrosecond);
 
 /// The steps of one such frame for as many circles, all pressing toward one point.
