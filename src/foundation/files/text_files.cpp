@@ -80,16 +80,32 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path) {
     return path;
 }
 
+/// Where the links of `path` end, and what stands there: a mode, or the error of looking.
+struct LinkEnd {
+    std::filesystem::path name;
+    mode_t mode = 0;
+    int error = 0;
+
+    explicit LinkEnd(const std::string& path) : name(FollowLinks(path)) {
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) == 0) {
+            mode = status.st_mode;
+        } else {
+            error = errno;
+        }
+    }
+    bool IsFile() const { return error == 0 && S_ISREG(mode); }
+};
+
 /// Where a write to `path` lands. A link that leads to a plain file is written through, so that a file that
 /// the player linked elsewhere stays linked and its target gets the new text; a link that leads to anything
 /// else is replaced, as a name of its own would be. A link whose far end is missing or cannot be looked at (a
 /// folder not mounted, or not for now) is left as it is, and the write fails.
 std::string WriteTarget(const std::string& path) {
-    const std::filesystem::path target = FollowLinks(path);
-    struct stat status {};
-    if (::lstat(target.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? target.string() : path;
-    if (errno == ENOENT && target == path) return path;
-    throw std::system_error(errno, std::generic_category(), target);
+    const LinkEnd end(path);
+    if (end.error == 0) return end.IsFile() ? end.name.string() : path;
+    if (end.error == ENOENT && end.name == path) return path;
+    throw std::system_error(end.error, std::generic_category(), end.name);
 }
 
 /// Ill-formed text comes back as it is, for its reader to reject.
@@ -163,9 +179,8 @@ bool VTUtils::MoveFile(const std::string& from, const std::string& to) {
 }
 
 std::string VTUtils::LinkedFile(const std::string& path) {
-    const std::filesystem::path target = FollowLinks(path);
-    struct stat status {};
-    return ::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? target.string() : path;
+    const LinkEnd end(path);
+    return end.IsFile() ? end.name.string() : path;
 }
 
 void VTUtils::CreateDirectory(const std::string& path) { std::filesystem::create_directories(path); }
