@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -34,14 +35,15 @@ protected:
         tzset();
     }
 
-    DateTime Ask() {
-        std::optional<DateTime> answer;
-        NetworkTime::GetNetworkTimeAsyncPool([&](DateTime time) { answer = time; });
+    NetworkAnswer AskForAnswer() {
+        std::optional<NetworkAnswer> answer;
+        NetworkTime::GetNetworkTimeAsyncPool([&](NetworkAnswer given) { answer = given; });
         engine.mailbox.WaitForSenders();
         EXPECT_FALSE(answer) << "the answer must wait for a frame";
         engine.Frame(0.25f);
         return answer.value();
     }
+    DateTime Ask() { return AskForAnswer().time; }
 
     const std::string oldZone = getenv("TZ") ? getenv("TZ") : "";
     const DateTime expected = DateTime(2024, 1, 1, 8).AddSeconds(0.5);
@@ -69,8 +71,55 @@ TEST_F(NetworkTimeTest, TakesTheValidAnswerAsLocalTime) {
         EXPECT_EQ(request, '\x1B' + std::string(47, '\0'));
         return Datagram(kHalfASecondInto2024);
     });
-    const NtpNetworkTime client({.listNTP = {empty.Address(), "127.0.0.1:x", good.Address()}});
-    EXPECT_EQ(Ask(), expected);
+    const NtpNetworkTime client(
+        {.listNTP = {empty.Address(), "127.0.0.1:x", good.Address()}, .floorUnixMilliseconds = 0});
+    const NetworkAnswer answer = AskForAnswer();
+    EXPECT_EQ(answer.time, expected);
+    EXPECT_FALSE(answer.isConfirmed) << "one server alone";
+}
+
+// Servers that answer the same fixed time, one of them late, agree: the moments they came in are allowed for.
+TEST_F(NetworkTimeTest, TakesATimeThatTwoAgreeOnAndBelievesALoneServer) {
+    constexpr std::int64_t kTrue = 1'800'000'000'000;  // 15 January 2027
+    constexpr std::int64_t kAhead = kTrue + 5 * 365 * 86'400'000LL;
+    constexpr std::int64_t kBeforeTheBuild = kTrue - 2 * 86'400'000LL;
+    const auto answering = [](std::optional<std::int64_t> milliseconds, int delayMilliseconds = 0) {
+        return std::make_unique<LoopbackTimeServer>([=](std::string_view) -> std::optional<std::string> {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds));
+            if (!milliseconds) return std::nullopt;
+            return NtpAnswer(*milliseconds);
+        });
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::optional<std::int64_t>, int>> servers;  ///< Their time and delay.
+        std::optional<std::int64_t> time;
+        bool isConfirmed;
+    } cases[] = {
+        {"the fastest is wrong", {{kAhead, 0}, {kTrue, 100}, {kTrue, 150}}, kTrue, true},
+        {"one answers", {{kTrue, 0}, {std::nullopt, 0}, {std::nullopt, 0}}, kTrue, false},
+        {"two disagree", {{kTrue, 0}, {kAhead, 0}}, std::nullopt, false},
+        {"one is older than the program", {{kBeforeTheBuild, 0}, {kTrue, 50}}, kTrue, false},
+        {"all are older", {{kBeforeTheBuild, 0}}, std::nullopt, false},
+    };
+    for (const auto& [what, servers, time, isConfirmed] : cases) {
+        std::vector<std::unique_ptr<LoopbackTimeServer>> running;
+        NtpNetworkTime::Options options{
+            .listNTP = {}, .timeoutMilliseconds = 300, .floorUnixMilliseconds = kTrue - 86'400'000};
+        for (const auto& [answer, delay] : servers) {
+            running.push_back(answering(answer, delay));
+            options.listNTP.push_back(running.back()->Address());
+        }
+        const NtpNetworkTime client(std::move(options));
+        const NetworkAnswer answer = AskForAnswer();
+        if (!time) {
+            EXPECT_FALSE(answer.IsValid()) << what;
+            continue;
+        }
+        EXPECT_NEAR(TicksToSeconds(answer.time - DateTime::FromUnixMilliseconds(*time)), 0, 1) << what;
+        EXPECT_EQ(answer.isConfirmed, isConfirmed) << what;
+    }
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("older than this program")));
 }
 
 TEST_F(NetworkTimeTest, LogsEachFailureAndGivesTheMinimum) {

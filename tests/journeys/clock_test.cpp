@@ -1,5 +1,9 @@
+#include <array>
 #include <atomic>
+#include <limits>
+#include <thread>
 
+#include "foundation/time/build_time.h"
 #include "foundation/time/ntp_packet.h"
 #include "journeys/journey.h"
 #include "standins/loopback_time_server.h"
@@ -13,17 +17,33 @@ constexpr std::string_view kOfflineBox = "是否看广告收取更多收益";
 constexpr std::string_view kSignInWaits = "(网络异常)";
 constexpr std::string_view kOfferFor59Ticks = "金币35.40万\n科技点:29";
 
-/// A game that asks a time server of the test's own, which the test silences and sets. Away for 3590 s
-/// is 59 offline ticks of a minute, 30 s more would make 60; the best sign-in streak of 3 pays money X4.
+/// One of the game's time servers, which the test sets.
+struct TestServer {
+    static constexpr std::int64_t kRefuses = std::numeric_limits<std::int64_t>::min();
+
+    std::atomic<std::int64_t> milliseconds = kRefuses;
+    std::atomic<int> delayMilliseconds = 0;
+    LoopbackTimeServer server{[this](std::string_view) -> std::optional<std::string> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds.load()));
+        // A datagram that is no answer fails at once, as a server that is down does after its time-out.
+        return milliseconds == kRefuses ? "" : NtpAnswer(milliseconds);
+    }};
+};
+
+/// A game that asks three time servers of the test's own, which the test sets. Away for 3590 s is 59 offline
+/// ticks of a minute, 30 s more would make 60; the best sign-in streak of 3 pays money X4.
 class Clock : public Journey {
 protected:
-    static constexpr std::int64_t kServerStart = 1'774'008'000'000;  // 2026-03-20, in milliseconds
     static constexpr double kAway = 3590;
+    static constexpr double kYear = 365 * 86400.0;
     static constexpr int kPaidFor59Ticks = 59 * 60 * 100 / 4 * 4;
+    static constexpr int kPaidForTheCap = 120 * 60 * 100 / 4 * 4;
 
     Clock() {
         options.app.fixedTime.reset();
-        options.app.settings.time_servers = {{server.Address()}};
+        options.app.settings.time_servers.emplace();
+        for (const TestServer& each : servers)
+            options.app.settings.time_servers->push_back(each.server.Address());
     }
 
     void SetUp() override {
@@ -36,20 +56,41 @@ protected:
             save.saveGameBase.secondsEvolution = 5;
             save.saveGameBase.signMax = 3;
         });
+        ServersSay(0);
     }
 
-    static DateTime ServerTime(double secondsOn) {
-        return DateTime::FromUnixMilliseconds(kServerStart).AddSeconds(secondsOn);
+    /// Noon of a day a month after the program was made: no server may be earlier than the program.
+    static std::int64_t ServerStart() {
+        constexpr std::int64_t kDay = 86'400'000;
+        return (BuildUnixMilliseconds() / kDay + 30) * kDay + kDay / 2;
     }
-    /// From now on the server answers with the time that far into the run.
-    void ServerSays(double secondsOn) {
-        serverMilliseconds = kServerStart + static_cast<std::int64_t>(secondsOn * 1000);
-        server.StaySilent(false);
+    static DateTime ServerTime(double secondsOn) {
+        return DateTime::FromUnixMilliseconds(ServerStart()).AddSeconds(secondsOn);
+    }
+    static std::string ClockText(double secondsOn) {
+        return ServerTime(secondsOn).ToString().replace(10, 1, "T");
+    }
+    /// From now on the first `count` servers answer with the time that far into the run, and the others fail.
+    void ServersSay(double secondsOn, std::size_t count = 3) {
+        for (std::size_t i = 0; i < servers.size(); ++i) {
+            servers[i].milliseconds = i < count ? ServerStart() + static_cast<std::int64_t>(secondsOn * 1000)
+                                                : TestServer::kRefuses;
+        }
+    }
+    void ServersFail() { ServersSay(0, std::size_t{0}); }
+    /// Only that server: the others go on as they were.
+    void OneSays(std::size_t server, double secondsOn) {
+        servers[server].milliseconds = ServerStart() + static_cast<std::int64_t>(secondsOn * 1000);
     }
     void PauseAndResume() {
         Game().Pause();
         Game().Resume();
         Wait(2.0 / Driver::kFramesPerSecond);
+    }
+    /// Quits, which saves, and starts again, asking the servers.
+    void Restart() {
+        Game().Quit();
+        Start();
     }
     bool SignInWaitsForTheClock() {
         Tap("#open.sign");
@@ -57,19 +98,25 @@ protected:
         Tap("#close");
         return waits;
     }
+    std::string MenuClock() {
+        Tap("#open.menu");
+        std::string shown = TextOf("textTime");
+        Tap("#close");
+        return shown;
+    }
     BigInteger Paid() { return Save().saveAchievement.moneyTotalForOffline; }
+    std::int64_t LoginDays() { return Save().saveAchievement.timeGameDays; }
 
-    std::atomic<std::int64_t> serverMilliseconds = kServerStart;
-    LoopbackTimeServer server{[this](std::string_view) { return NtpAnswer(serverMilliseconds); }};
+    std::array<TestServer, 3> servers;
 };
 
 TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
-    server.StaySilent(true);
+    ServersFail();
     Start();
     EXPECT_TRUE(SawToast("暂未获取网络时间，离线收益稍后发放"));
     EXPECT_TRUE(SignInWaitsForTheClock());
 
-    ServerSays(31);
+    ServersSay(31);
     Wait(29);
     EXPECT_FALSE(Sees(kOfflineBox)) << "the next query waits for 30 seconds of play";
     Wait(1.5);
@@ -79,10 +126,10 @@ TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
     EXPECT_FALSE(SignInWaitsForTheClock());
 
     // A failed answer and a good one later settle nothing more.
-    server.StaySilent(true);
+    ServersFail();
     Wait(30);
     PauseAndResume();
-    ServerSays(3600);
+    ServersSay(3600);
     Wait(30);
     PauseAndResume();
     EXPECT_FALSE(Sees(kOfflineBox));
@@ -93,19 +140,19 @@ TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
 
 // The late offer comes minutes into a run; a player who quits before answering it gets the basic award.
 TEST_F(Clock, AnOfferLeftOpenAtQuitIsPaidAsItsBasicAnswer) {
-    server.StaySilent(true);
+    ServersFail();
     Start();
-    ServerSays(31);
+    ServersSay(31);
     Wait(30.5);
     ASSERT_TRUE(Sees(kOfferFor59Ticks));
-    RestartAt(ServerTime(40).ToString().replace(10, 1, "T"));
+    RestartAt(ClockText(40));
     EXPECT_EQ(Paid(), kPaidFor59Ticks);
 }
 
 TEST_F(Clock, AFailedAnswerLeavesARunningClockRunning) {
     Start();
     Tap("基础收益");
-    server.StaySilent(true);
+    ServersFail();
     Wait(30);
     PauseAndResume();
     Tap("#open.menu");
@@ -115,9 +162,9 @@ TEST_F(Clock, AFailedAnswerLeavesARunningClockRunning) {
 }
 
 TEST_F(Clock, AResumeAsksAtOnceWhileNoTimeIsKnown) {
-    server.StaySilent(true);
+    ServersFail();
     Start();
-    ServerSays(1);
+    ServersSay(1);
     PauseAndResume();
     EXPECT_TRUE(Sees(kOfferFor59Ticks));
 }
@@ -126,20 +173,106 @@ TEST_F(Clock, APlayedRunWithoutAClockIsNoAbsence) {
     options.app.fixedTime = DateTime::MinValue();
     Start();
     Wait(60);
-    RestartAt(ServerTime(60).ToString().replace(10, 1, "T"));
+    RestartAt(ClockText(60));
     EXPECT_TRUE(Sees(kOfferFor59Ticks));
 }
 
 // A first answer from a server years behind must not rewind the stamp: the next true answer would pay the
 // longest absence for a few minutes away.
 TEST_F(Clock, AnAnswerFromThePastNeverMovesTheStampBack) {
-    ServerSays(-3 * 365 * 86400.0);
+    ServersSay(-3 * 365 * 86400.0);
     Start();
     EXPECT_FALSE(Sees(kOfflineBox)) << "an absence that ends before it began is none";
     Wait(60);
     EXPECT_EQ(Paid(), 0);
-    RestartAt(ServerTime(60).ToString().replace(10, 1, "T"));
+    RestartAt(ClockText(60));
     EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "only the time away is paid";
+}
+
+// The fastest server is five years ahead, but the other two agree on the truth.
+TEST_F(Clock, ServersThatAgreeOutvoteOneThatAnswersFirst) {
+    OneSays(0, 5 * kYear);
+    servers[1].delayMilliseconds = servers[2].delayMilliseconds = 100;
+    Start();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks));
+}
+
+TEST_F(Clock, ATimeOlderThanTheProgramIsNoTime) {
+    ServersSay(-400 * 86400.0);
+    Start();
+    EXPECT_TRUE(SawToast("暂未获取网络时间，离线收益稍后发放"));
+    EXPECT_TRUE(SignInWaitsForTheClock());
+    ServersSay(30.5);
+    Wait(30.5);
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "it asks again, and the true answer pays";
+}
+
+// Once the run has a clock, a lone server can neither move it nor bring a new day; two that agree can.
+TEST_F(Clock, ALoneServerCannotMoveARunningClock) {
+    Start();
+    Tap("基础收益");
+    const std::int64_t days = LoginDays();
+    for (const double jump : {86400.0, -86400.0}) {
+        ServersFail();
+        OneSays(0, jump);
+        Wait(30);
+        PauseAndResume();
+        EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(0).ToString().substr(0, 10))) << jump;
+        EXPECT_EQ(LoginDays(), days) << jump;
+    }
+    OneSays(0, 2 * 86400.0);
+    OneSays(1, 2 * 86400.0);
+    Wait(30);
+    PauseAndResume();
+    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(2 * 86400.0).ToString().substr(0, 10)));
+    EXPECT_EQ(LoginDays(), days + 1);
+}
+
+// The clock goes on while the machine sleeps, though the battle makes up for none of it.
+TEST_F(Clock, TheClockCountsTheTimeTheMachineSlept) {
+    Start();
+    Tap("基础收益");
+    const double battleTime = Time::Now();
+    Game().GetApp().Frame(3 * 3600);
+    EXPECT_LT(Time::Now() - battleTime, 1);
+    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(3 * 3600).ToString().substr(0, 13)));
+}
+
+// A first answer years behind shows no absence; the true one that two servers bring later in the run pays it.
+TEST_F(Clock, AnAbsenceIsPaidByTheTrueAnswerThatComesAfterAWrongOne) {
+    ServersFail();
+    OneSays(0, -3 * kYear);
+    Start();
+    EXPECT_FALSE(Sees(kOfflineBox));
+    ServersSay(30);
+    Wait(30);
+    PauseAndResume();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "the time played is no absence";
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), kPaidFor59Ticks);
+}
+
+// A lone server five years ahead pays one offline cap, and its stamp holds back the first true start's
+// earnings; the second true start finds the clock behind the stamp again and pays the time away.
+TEST_F(Clock, AStampThatALoneServerSetAheadHeals) {
+    ServersFail();
+    OneSays(0, 5 * kYear);
+    Start();
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), kPaidForTheCap);
+
+    ServersSay(100);
+    Restart();
+    EXPECT_FALSE(Sees(kOfflineBox)) << "the first true start cannot tell the stamp from the clock";
+    Wait(60);
+    ServersSay(100 + 60 + kAway);
+    Restart();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks));
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks);
+    ServersSay(100 + 60 + kAway + kAway);
+    Restart();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "and so on";
 }
 
 }  // namespace

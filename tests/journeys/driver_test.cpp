@@ -28,7 +28,7 @@ struct Keeper final : Component {
     void OnAppPause() override { AppServices::Instance()->Announce("paused"); }
     void OnAppResume() override { AppServices::Instance()->Announce("resumed"); }
     void OnAppQuit() override { GameState().Save(); }
-    void ShowTime(DateTime time) { clock->SetText(time.ToString()); }
+    void ShowTime(NetworkAnswer answer) { clock->SetText(answer.time.ToString()); }
 
     Ref<Text> clock;
 };

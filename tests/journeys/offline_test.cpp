@@ -120,6 +120,46 @@ TEST_F(Offline, AVideoLeftEarlyForfeitsThePay) {
     EXPECT_EQ(Paid(), 0);
 }
 
+// The offer is saved with the stamp that it used up, so that whatever ends the game before the answer, the
+// next start offers it again.
+TEST_F(Offline, AnOfferLeftOpenComesBackAfterAKill) {
+    const std::function<void()> ends[] = {
+        [this] { Wait(61); },
+        [this] {
+            Game().Pause();
+            Game().Resume();
+        },
+        [this] {
+            Tap("广告翻倍");
+            Wait(1);
+        },
+    };
+    for (const auto& end : ends) {
+        ComeBackAfter(3659, [](DataSave& save) { save.saveAchievement.moneyTotalForOffline = 0; });
+        ASSERT_TRUE(Sees("金币9.00万\n科技点:30"));
+        end();
+        Kill();
+        Start();
+        EXPECT_TRUE(Sees("金币9.00万\n科技点:30"));
+        Tap("基础收益");
+        EXPECT_EQ(Paid(), kMoneyAnHour);
+        Wait(0.1);
+        Start();
+        EXPECT_FALSE(Sees("是否看广告")) << "an answered offer is gone";
+    }
+}
+
+TEST_F(Offline, AVideoThatCannotPlaySaysSoAndLeavesTheOffer) {
+    options.app.settings.video.fails_to_play = true;
+    ComeBackAfter(3600);
+    Wait(0.5);
+    Tap("广告翻倍");
+    Wait(0.5);
+    EXPECT_TRUE(SawToast("视频播放失败，离线收益仍可领取"));
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), kMoneyAnHour);
+}
+
 TEST_F(Offline, TheBoxStaysWhileNoVideoCanPlay) {
     options.app.settings.video.fails_to_load = true;
     ComeBackAfter(3600);

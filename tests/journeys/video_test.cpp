@@ -47,7 +47,7 @@ TEST_F(Video, LeavingEarlyGivesUpTheRewardAndLoadsTheNextVideo) {
     StartAndAsk();
     Tap("放弃奖励并退出");
     Wait(6);
-    EXPECT_THAT(codes, IsEmpty());
+    EXPECT_THAT(codes, ElementsAre(ADManager::kLeftEarly));
     Tap("观看");
     EXPECT_TRUE(Sees("秒后获得奖励"));
 }
@@ -59,10 +59,11 @@ TEST_F(Video, MisbehavesAsItsSettingsSay) {
         std::vector<int> codes;
     } cases[] = {
         {{.fails_to_load = true}, false, {}},
-        {{.fails_to_play = true}, true, {}},
+        {{.fails_to_play = true}, true, {ADManager::kFailed}},
         {{.rewards_twice = true}, true, {0, 0, 1}},
     };
     for (const auto& expected : cases) {
+        codes.clear();
         StartAndAsk(expected.faults);
         Wait(5.1);
         EXPECT_EQ(accepted, expected.accepted);

@@ -49,8 +49,8 @@ TEST_F(ADManagerTest, TurnsEventsIntoCodesOnTheMainThread) {
         {{kVideoStart, kClick, kVideoEnd, kReward, kClose, kClose}, {0, 1}, 1},
         {{kReward, kAgainReward, kClose}, {0, 0, 1}, 2},
         {{kReward}, {0}, 1},
-        {{kVideoStart, kClose}, {}, 0},
-        {{kPlayFail}, {}, 0},
+        {{kVideoStart, kClose}, {3}, 0},
+        {{kPlayFail, kClose}, {2}, 0},
     };
     manager.initSDK();
     for (const auto& [events, expected, counted] : cases) {

@@ -5,6 +5,7 @@
 namespace myriad {
 
 void Time::BeginFrame(float realSeconds) {
+    clockDelta = std::max(realSeconds, 0.0f);
     realDelta = std::clamp(realSeconds, 0.0f, kLongestFrame);
     delta = realDelta * scale;
     realNow += realDelta;

@@ -6,7 +6,8 @@
 
 namespace myriad {
 
-/// The game's two clocks, in seconds: real time, and scaled time, which runs at the time scale.
+/// The game's two clocks, in seconds: real time, and scaled time, which runs at the time scale. A frame
+/// counts as at most `kLongestFrame` on both; only `ClockDelta` gives the whole of a longer one.
 class Time : public Singleton<Time> {
 public:
     static constexpr float kPhysicsStep = 0.02f;
@@ -17,6 +18,9 @@ public:
     /// Scaled length of this frame; inside a physics step, the length of the step.
     static float Delta() { return Instance()->inPhysicsStep ? kPhysicsStep : Instance()->delta; }
     static float RealDelta() { return Instance()->realDelta; }
+    /// The real seconds of this frame as the program measured them, however long, a sleep of the machine
+    /// included. The network clock moves on by these.
+    static double ClockDelta() { return Instance()->clockDelta; }
     /// Since the game started.
     static double Now() { return Instance()->now; }
     static double RealNow() { return Instance()->realNow; }
@@ -37,6 +41,7 @@ private:
     float scale = 1;
     float delta = 0;
     float realDelta = 0;
+    double clockDelta = 0;
     double now = 0;
     double realNow = 0;
     double unstepped = 0;  ///< Scaled time that no physics step has covered yet.

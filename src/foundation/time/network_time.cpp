@@ -6,21 +6,21 @@
 namespace myriad {
 namespace {
 
-void Answer(NetworkTime::Callback done, DateTime time) {
-    Mailbox::Instance()->MakeSender().Post([done = std::move(done), time] { done(time); });
+void Answer(NetworkTime::Callback done, NetworkAnswer answer) {
+    Mailbox::Instance()->MakeSender().Post([done = std::move(done), answer] { done(answer); });
 }
 
 }  // namespace
 
 void NetworkTime::GetNetworkTimeAsyncPool(Callback done) {
-    if (Instance() == nullptr) return Answer(std::move(done), DateTime::MinValue());
+    if (Instance() == nullptr) return Answer(std::move(done), {});
     Instance()->Query(std::move(done));
 }
 
 void FixedNetworkTime::Query(Callback done) {
-    if (start == DateTime::MinValue()) return Answer(std::move(done), start);
+    if (start == DateTime::MinValue()) return Answer(std::move(done), {});
     if (!firstAskedAt) firstAskedAt = Time::RealNow();
-    Answer(std::move(done), start.AddSeconds(Time::RealNow() - *firstAskedAt));
+    Answer(std::move(done), {.time = start.AddSeconds(Time::RealNow() - *firstAskedAt), .isConfirmed = true});
 }
 
 }  // namespace myriad

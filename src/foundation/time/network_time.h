@@ -8,15 +8,26 @@
 
 namespace myriad {
 
+/// What one query of the time servers found.
+struct NetworkAnswer {
+    /// Local time; DateTime::MinValue() when no time can be believed.
+    DateTime time;
+    /// At least two servers agree on it, or a tester gave it. A lone server is believed only while nothing
+    /// better is known.
+    bool isConfirmed = false;
+
+    bool IsValid() const { return time != DateTime::MinValue(); }
+};
+
 /// The only clock that daily and timed rules trust. The program owns one of its kinds.
 class NetworkTime : public Singleton<NetworkTime> {
 public:
-    using Callback = std::function<void(DateTime)>;
+    using Callback = std::function<void(NetworkAnswer)>;
 
     virtual ~NetworkTime() = default;
 
-    /// `done` runs in a later frame, on the main thread, with the first valid answer as a local time, or
-    /// with DateTime::MinValue() when there is none.
+    /// `done` runs in a later frame, on the main thread, with the time that the servers agree on, or the one
+    /// server that answered, or none.
     static void GetNetworkTimeAsyncPool(Callback done);
 
 protected:
@@ -27,7 +38,7 @@ private:
 };
 
 /// For runs on virtual time: the first answer is `first`, and later ones have moved on with the game's
-/// real time.
+/// real time. A tester's time is confirmed, whatever it says.
 class FixedNetworkTime final : public NetworkTime {
 public:
     /// With DateTime::MinValue() every query fails.

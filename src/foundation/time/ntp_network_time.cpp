@@ -4,7 +4,9 @@
 #include <poll.h>
 
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -46,14 +48,31 @@ std::int64_t Ask(const std::string& server, const NtpNetworkTime::Options& optio
     throw std::runtime_error("the answer is not valid");
 }
 
+std::int64_t SteadyMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// A server's time, as the difference to the steady clock when it came, so that answers that came at
+/// different moments compare.
+struct Reading {
+    std::string server;
+    std::int64_t offsetMilliseconds = 0;
+};
+
 /// The threads only collect; logging and the time zone are left to the main thread.
 struct Outcome {
     std::optional<std::int64_t> unixMilliseconds;
+    bool isConfirmed = false;
     std::vector<std::string> failures;
+    std::vector<std::string> leftOut;  ///< Servers that disagree with the time taken.
 
     void Report(const NetworkTime::Callback& done) const {
         for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", failure);
-        done(unixMilliseconds ? DateTime::FromUnixMilliseconds(*unixMilliseconds) : DateTime::MinValue());
+        for (const std::string& server : leftOut) LogInfo("网络时间不一致, 不采用: {}", server);
+        if (!unixMilliseconds) return done({});
+        done({.time = DateTime::FromUnixMilliseconds(*unixMilliseconds), .isConfirmed = isConfirmed});
     }
 };
 
@@ -61,32 +80,64 @@ struct Outcome {
 
 /// What the servers of one query have said so far.
 struct NtpNetworkTime::Race {
-    void Win(std::int64_t unixMilliseconds) {
+    explicit Race(std::shared_ptr<const Options> given) : options(std::move(given)) {}
+
+    void Answer(std::string server, std::int64_t unixMilliseconds) {
         const std::lock_guard lock(mutex);
-        if (!outcome.unixMilliseconds) outcome.unixMilliseconds = unixMilliseconds;
+        readings.push_back({std::move(server), unixMilliseconds - SteadyMilliseconds()});
         changed.notify_one();
     }
 
     void Fail(std::string reason) {
         const std::lock_guard lock(mutex);
-        outcome.failures.push_back(std::move(reason));
+        failures.push_back(std::move(reason));
         changed.notify_one();
     }
 
-    Outcome Await(const Options& options) {
+    Outcome Await() {
         std::unique_lock lock(mutex);
         const auto isOver = [&] {
-            return outcome.unixMilliseconds || outcome.failures.size() == options.listNTP.size();
+            return Agreed() || readings.size() + failures.size() == options->listNTP.size();
         };
-        if (!changed.wait_for(lock, std::chrono::milliseconds(options.deadlineMilliseconds), isOver)) {
-            outcome.failures.emplace_back("gave up on the remaining servers");
+        if (!changed.wait_for(lock, std::chrono::milliseconds(options->deadlineMilliseconds), isOver)) {
+            failures.emplace_back("gave up on the remaining servers");
         }
+        return Decide();
+    }
+
+private:
+    bool Agrees(const Reading& a, const Reading& b) const {
+        return std::abs(a.offsetMilliseconds - b.offsetMilliseconds) <= options->agreementMilliseconds;
+    }
+
+    /// The first reading that a later one confirms.
+    const Reading* Agreed() const {
+        for (auto first = readings.begin(); first != readings.end(); ++first) {
+            for (auto second = first + 1; second != readings.end(); ++second) {
+                if (Agrees(*first, *second)) return &*first;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Two that agree win, and one alone is believed; answers that disagree with no second are no time.
+    Outcome Decide() const {
+        Outcome outcome{.failures = failures};
+        const Reading* taken = Agreed();
+        outcome.isConfirmed = taken != nullptr;
+        if (!taken && readings.size() == 1) taken = &readings.front();
+        for (const Reading& reading : readings) {
+            if (!taken || !Agrees(reading, *taken)) outcome.leftOut.push_back(reading.server);
+        }
+        if (taken) outcome.unixMilliseconds = taken->offsetMilliseconds + SteadyMilliseconds();
         return outcome;
     }
 
+    std::shared_ptr<const Options> options;
     std::mutex mutex;
     std::condition_variable changed;
-    Outcome outcome;
+    std::vector<Reading> readings;
+    std::vector<std::string> failures;
 };
 
 std::vector<std::string> NtpNetworkTime::PublicServers() {
@@ -107,10 +158,10 @@ std::uint32_t NtpNetworkTime::LookUpHost(const std::string& host) {
 }
 
 void NtpNetworkTime::Query(Callback done) {
-    const auto race = std::make_shared<Race>();
+    const auto race = std::make_shared<Race>(options);
     for (const std::string& server : options->listNTP) GetNetworkTimeAsync(server, race);
-    std::thread([race, options = options, sender = Mailbox::Instance()->MakeAwaitedSender(), done]() mutable {
-        sender.Post([outcome = race->Await(*options), done = std::move(done)] { outcome.Report(done); });
+    std::thread([race, sender = Mailbox::Instance()->MakeAwaitedSender(), done]() mutable {
+        sender.Post([outcome = race->Await(), done = std::move(done)] { outcome.Report(done); });
     }).detach();
 }
 
@@ -118,7 +169,10 @@ void NtpNetworkTime::GetNetworkTimeAsync(const std::string& ntpServer,
                                          const std::shared_ptr<Race>& race) const {
     std::thread([ntpServer, race, options = options] {
         try {
-            race->Win(Ask(ntpServer, *options));
+            const std::int64_t time = Ask(ntpServer, *options);
+            if (time < options->floorUnixMilliseconds)
+                throw std::runtime_error("the answer is older than this program");
+            race->Answer(ntpServer, time);
         } catch (const std::exception& error) {
             race->Fail(ntpServer + ": " + error.what());
         }

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/time/build_time.h"
 #include "foundation/time/network_time.h"
 
 namespace myriad {
 
-/// Asks all its time servers at once, each on a thread of its own, and takes the first valid answer.
-/// Nothing ever waits for those threads, so a name look-up that hangs holds up neither the answer nor
-/// the program's exit.
+/// Asks all its time servers at once, each on a thread of its own, and takes a time that two of them agree
+/// on, however fast a third that disagrees has answered. A lone server is believed only when no other has
+/// answered by the deadline. Nothing ever waits for those threads, so a name look-up that hangs holds up
+/// neither the answer nor the program's exit.
 class NtpNetworkTime final : public NetworkTime {
 public:
     struct Options {
@@ -18,6 +20,10 @@ public:
         std::vector<std::string> listNTP = PublicServers();
         int timeoutMilliseconds = 2000;   ///< For one server's answer.
         int deadlineMilliseconds = 2900;  ///< For the whole query, name look-ups included.
+        /// Two answers agree when they are at most this far apart, the moments they came in allowed for.
+        int agreementMilliseconds = 5000;
+        /// An answer earlier than this, in milliseconds since 1970, is refused as that server's failure.
+        std::int64_t floorUnixMilliseconds = BuildUnixMilliseconds();
         /// A host's IPv4 address in network byte order. Blocks; throws when there is none.
         std::function<std::uint32_t(const std::string& host)> lookUp = LookUpHost;
     };

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <time.h>
+
 namespace myriad {
 namespace {
 
@@ -11,7 +13,12 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr double kPeriod = 1.0 / 60;
 
-double Now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+/// A clock that goes on while the machine sleeps, so that the turn after a sleep says how long it lasted.
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 }  // namespace
 

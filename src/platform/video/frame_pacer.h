@@ -10,7 +10,7 @@ public:
     float Wait(int frames = 1);
 
 private:
-    double last = 0;  ///< With `due`, in seconds of the steady clock; 0 before the first turn.
+    double last = 0;  ///< With `due`, in seconds since the machine started; 0 before the first turn.
     double due = 0;
 };
 

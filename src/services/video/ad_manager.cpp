@@ -95,6 +95,7 @@ bool ADManager::playAD(Callback requester) {
     }
     if (CheckADStatus() != Status::kReady) return Refuse(kStillTrying);
     isADAward = false;
+    isShowing = true;
     Sdk().Show(BuildSettings::kVideoPlacementId);
     return true;
 }
@@ -108,7 +109,10 @@ void ADManager::OnEvent(const VideoEvent& event) {
             lookAD();
             break;
         case VideoEvent::Kind::kClose:
-            if (std::exchange(isADAward, false)) Tell(kClosed);
+            if (std::exchange(isShowing, false)) Tell(std::exchange(isADAward, false) ? kClosed : kLeftEarly);
+            break;
+        case VideoEvent::Kind::kPlayFail:
+            if (std::exchange(isShowing, false)) Tell(kFailed);
             break;
         default: break;
     }

@@ -10,11 +10,13 @@ struct VideoEvent;
 /// grants the reward without one where the player has earned that.
 class ADManager final : public SceneSingleton<ADManager> {
 public:
-    /// Told `kRewarded`, then `kClosed`, always on the main thread. A video that fails or is left early
-    /// tells nothing, and a repeat reward tells `kRewarded` again.
+    /// Told `kRewarded`, then `kClosed`, always on the main thread; a repeat reward tells `kRewarded` again.
+    /// A video that cannot play tells `kFailed`, and one closed before its reward `kLeftEarly`.
     using Callback = std::function<void(int code)>;
     static constexpr int kRewarded = 0;
     static constexpr int kClosed = 1;
+    static constexpr int kFailed = 2;
+    static constexpr int kLeftEarly = 3;
 
     /// Starts the network's SDK, once.
     void initSDK();
@@ -43,6 +45,7 @@ private:
     Callback callback;  ///< The requester of the video being shown.
     bool isInitSDK = false;
     bool isADAward = false;    ///< The video being shown has granted its reward.
+    bool isShowing = false;    ///< A video has been asked for and has neither closed nor failed.
     int loadAdCountTest = 10;  ///< Reloads left for the player to ask for; never restored.
 };
 

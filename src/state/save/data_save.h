@@ -10,6 +10,7 @@
 #include "state/save/save_gift_pack.h"
 #include "state/save/save_mission.h"
 #include "state/save/save_new_role.h"
+#include "state/save/save_offline_offer.h"
 #include "state/save/save_setting.h"
 
 // A field is saved only when save_fields.h lists it. Records that screens or runtime records hold on to
@@ -96,6 +97,10 @@ struct DataSave {
     SaveHeadhunter saveHeadhunter;
     SaveMission saveMission;
     SaveAutoFly saveAutoFly;
+    /// While a clock ran behind `time`, where it stood; 0 when none did. A second start that finds the clock
+    /// behind `time` again, but not behind this, shows that `time` was set ahead by a wrong answer.
+    Ticks timeBehind = 0;
+    SaveOfflineOffer offlineOffer;  ///< Offered and not yet answered.
 
     /// Parses the tree's JSON; logs the reason and gives nothing when that fails.
     static std::optional<DataSave> ReadString(std::string_view json);

@@ -72,11 +72,12 @@ BOOST_DESCRIBE_STRUCT(SaveHeadhunter, (), (value_star, value_quality, can_play))
 BOOST_DESCRIBE_STRUCT(SaveMissionItem, (), (name, value, isAward))
 BOOST_DESCRIBE_STRUCT(SaveMission, (), (time, load, days, isAward, listMissions, count, countAD))
 BOOST_DESCRIBE_STRUCT(SaveAutoFly, (), (autoFly, speed))
+BOOST_DESCRIBE_STRUCT(SaveOfflineOffer, (), (tickOffline, offlineMoney, offlineScore, offlineEvolution))
 BOOST_DESCRIBE_STRUCT(DataSave, (),
                       (version, time, userid, isOpenGiftCode, saveGameBase, saveGameRole, package, loadSave,
                        saveNewRole, saveSetting, saveAchievement, saveSimGame, saveEvolution, saveAward,
                        saveBuffers, saveGiftPack, saveSignBoard, saveCollection, saveHeadhunter, saveMission,
-                       saveAutoFly))
+                       saveAutoFly, timeBehind, offlineOffer))
 BOOST_DESCRIBE_STRUCT(DataSaveEncry, (), (verson, size, isEncry, data))
 
 }  // namespace myriad

@@ -171,6 +171,11 @@ void Repair(SaveMission& missions) {
     Limit(kMaxDays, missions.days, missions.count, missions.countAD);
 }
 
+void Repair(SaveOfflineOffer& offer) {
+    Limit(kMaxInt, offer.tickOffline);
+    RaiseToZero(offer.offlineMoney, offer.offlineScore, offer.offlineEvolution);
+}
+
 }  // namespace
 
 void RepairSave(DataSave& save) {
@@ -189,6 +194,7 @@ void RepairSave(DataSave& save) {
     Limit(kMaxLevel, save.saveHeadhunter.value_star, save.saveHeadhunter.value_quality);
     Limit(kMaxMapLevel, save.saveAutoFly.autoFly);
     Limit(kTopGameSpeed, save.saveAutoFly.speed);
+    Repair(save.offlineOffer);
 }
 
 }  // namespace myriad

@@ -2,42 +2,56 @@
 
 #include <cstdint>
 
-#include "foundation/time/date_time.h"
+#include "foundation/time/network_time.h"
 
 namespace myriad {
 
-/// The last good network time plus the real seconds played since. The device's own clock is never trusted.
+/// The last network time taken, moved on by the machine's clock, which counts its sleep. The device's own
+/// time of day is never trusted, and once the run has a time no lone answer can make it jump.
 class GameClock {
 public:
+    /// The most that a later answer may differ from the running clock, unless two servers agree on it.
+    static constexpr double kMostDrift = 60;
+
     DateTime NowTime() const { return netWorkTime.AddSeconds(timeGaming); }
-    /// Whether a server has answered with a time. Once one has, the clock runs for the rest of the run.
+    /// Whether an answer has been taken. Once one has, the clock runs for the rest of the run.
     bool isNetworkTime() const { return netWorkTime != DateTime::MinValue(); }
     /// Whether any answer, valid or not, has arrived.
     bool IsAnswered() const { return againGameCount > 0; }
     bool IsAsking() const { return isAsking; }
-    /// Once enough has been played since the last answer, good or failed.
+    /// Once enough has been played since the last answer, whatever it said.
     bool IsDueForQuery() const { return sinceAnswer >= kSecondsBetweenQueries; }
 
     void Ask() { isAsking = true; }
-    /// A failed answer, `DateTime::MinValue()`, leaves a running clock as it was.
-    void Set(DateTime answer) {
+    /// Takes a time when none is known yet, when it is within `kMostDrift` of the running clock, or when two
+    /// servers agree on it; says whether it did. A failed answer, and a lone server that would move a
+    /// running clock further, leave it as it was.
+    bool Set(const NetworkAnswer& answer) {
         isAsking = false;
         sinceAnswer = 0;
         ++againGameCount;
-        if (answer == DateTime::MinValue()) return;
-        netWorkTime = answer;
+        if (!answer.IsValid() || !IsBelievable(answer)) return false;
+        netWorkTime = answer.time;
         timeGaming = 0;
+        return true;
     }
-    void Advance(double realSeconds) {
-        sinceAnswer += realSeconds;
-        if (isNetworkTime()) timeGaming += realSeconds;
+    /// `clockSeconds` have passed on the machine's clock.
+    void Advance(double clockSeconds) {
+        sinceAnswer += clockSeconds;
+        if (isNetworkTime()) timeGaming += clockSeconds;
     }
 
 private:
     static constexpr double kSecondsBetweenQueries = 30;
 
+    bool IsBelievable(const NetworkAnswer& answer) const {
+        if (!isNetworkTime() || answer.isConfirmed) return true;
+        const double drift = TicksToSeconds(answer.time - NowTime());
+        return drift <= kMostDrift && drift >= -kMostDrift;
+    }
+
     DateTime netWorkTime;
-    double timeGaming = 0;   ///< Since the last good answer.
+    double timeGaming = 0;   ///< Since the last answer taken.
     double sinceAnswer = 0;  ///< Since the last answer of any kind.
     std::int64_t againGameCount = 0;
     bool isAsking = false;

@@ -120,18 +120,19 @@ void MainCanvasControl::CheckNetWorkTime(bool bRetain) {
     AsyncNetworkTime(Bound(*this, &MainCanvasControl::OnNetworkTime));
 }
 
-void MainCanvasControl::AsyncNetworkTime(std::function<void(DateTime)> callback) {
+void MainCanvasControl::AsyncNetworkTime(NetworkTime::Callback callback) {
     LogInfo("查询网络时间");
     NetworkTime::GetNetworkTimeAsyncPool(std::move(callback));
 }
 
-void MainCanvasControl::OnNetworkTime(DateTime answer) {
+void MainCanvasControl::OnNetworkTime(NetworkAnswer answer) {
     const bool isFirst = !clock.IsAnswered();
-    const bool wasKnown = clock.isNetworkTime();
-    clock.Set(answer);
-    // The first good time settles the absence, however late in the run it comes; a failed first answer
-    // only says that the earnings must wait. A known clock is never lost, so this settles once.
-    if (isFirst || (!wasKnown && clock.isNetworkTime())) offline->EnterGame();
+    const bool isTaken = clock.Set(answer);
+    // Nothing daily follows an answer that was not taken: the clock runs on as it was.
+    if (answer.IsValid() && !isTaken) {
+        LogInfo("网络时间与游戏时钟不符，暂不采用: {}", answer.time.ToString());
+    }
+    if (isFirst || isTaken) offline->EnterGame(isFirst);
 }
 
 void MainCanvasControl::WantSave() {
@@ -145,7 +146,7 @@ void MainCanvasControl::WantReloadBuff() {
 void MainCanvasControl::CountPlayTime(float realSeconds) {
     // A minimised game plays on, so what the pause saved is already out of date.
     isSaved = false;
-    clock.Advance(realSeconds);
+    clock.Advance(Time::ClockDelta());
     GameState().saveAchievement().TotalGameTime += realSeconds;
     time_save += realSeconds;
     if (time_save <= kAutosaveSeconds) return;
@@ -188,14 +189,24 @@ void MainCanvasControl::FollowClock() {
 
 void MainCanvasControl::MoveStampOn(float realSeconds) {
     // The stamp says when the game was last played, and what is played is no absence: it moves on by the time
-    // played, and to the clock when that is later. It never goes back, so that neither a run before any
-    // server has answered nor a server far behind makes the next true answer pay for time that was played.
-    Ticks& lastPlayed = GameState().dataSave.time;
+    // played, and to the clock when that is later. It does not follow a clock behind it, so that neither a
+    // run before any server has answered nor a server far behind makes the next true answer pay for time
+    // that was played; where that clock stands is kept beside it, for the next start to judge.
+    DataSave& save = GameState().dataSave;
     const Ticks now = clock.NowTime().ToTicks();
-    if (clock.isNetworkTime() && now >= lastPlayed) {
-        lastPlayed = now;
-    } else if (lastPlayed > 0) {
-        lastPlayed = DateTime(lastPlayed).AddSeconds(realSeconds).ToTicks();
+    if (clock.isNetworkTime() && now >= save.time) {
+        save.time = now;
+        save.timeBehind = 0;
+        return;
+    }
+    const auto moveOn = [realSeconds](Ticks& stamp) {
+        if (stamp > 0) stamp = DateTime(stamp).AddSeconds(realSeconds).ToTicks();
+    };
+    moveOn(save.time);
+    if (clock.isNetworkTime()) {
+        save.timeBehind = now;
+    } else {
+        moveOn(save.timeBehind);
     }
 }
 

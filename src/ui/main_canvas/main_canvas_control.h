@@ -143,13 +143,13 @@ private:
     void OnAppQuit() override;
 
     void AddEvent(QueuedAdEvent event) { listEvent.push_back(std::move(event)); }
-    /// The answer comes on the main thread; a failed query gives the zero date.
-    static void AsyncNetworkTime(std::function<void(DateTime)> callback);
-    void OnNetworkTime(DateTime answer);
+    /// The answer comes on the main thread; a failed query gives none.
+    static void AsyncNetworkTime(NetworkTime::Callback callback);
+    void OnNetworkTime(NetworkAnswer answer);
     void CountPlayTime(float realSeconds);
     void ReloadBuff();
     void FollowClock();
-    /// Moves the save's time stamp on with the time played; it never goes back.
+    /// Moves the save's time stamp on with the time played. Only the offline settlement moves it back.
     void MoveStampOn(float realSeconds);
     void ShowMarkers();
     bool CanRunAtTopSpeed() const;

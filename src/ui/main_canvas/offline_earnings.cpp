@@ -90,7 +90,7 @@ void PayEggs(int ticks) {
 
 }  // namespace
 
-std::optional<OfflineEarnings> OfflineEarnings::For(std::int64_t secondsAway) {
+std::optional<SaveOfflineOffer> OfflineEarningsFor(std::int64_t secondsAway) {
     const GlobalRole& state = GameState();
     const ConfigGame& tuning = Tuning();
     const int longest = SaturatingAdd(tuning.moneyOfflineTimeMax, state.bonus.nEvolutionOfflineTime);
@@ -103,22 +103,22 @@ std::optional<OfflineEarnings> OfflineEarnings::For(std::int64_t secondsAway) {
     if (state.bonus.nEvolutionOfflinePercent > 0)
         money = RaiseByRate(money, state.bonus.nEvolutionOfflinePercent);
     if (tuning.moneyOffline > 1) money /= tuning.moneyOffline;
-    return OfflineEarnings{
+    return SaveOfflineOffer{
         .tickOffline = ticks,
         .offlineMoney = money == 0 ? 1 : money,
         .offlineScore = PerTicks(state.secondsScore(), ticks, tuning.scoreOfflineTick),
         .offlineEvolution = PerTicks(state.evolutionSeconds(), ticks, tuning.evolutionOfflineTick)};
 }
 
-void OfflineEarnings::Pay(bool isLookAD) const {
-    const std::int64_t ticks = tickOffline;
+void PayOfflineEarnings(const SaveOfflineOffer& offer, bool isLookAD) {
+    const std::int64_t ticks = offer.tickOffline;
     const int factor = isLookAD ? kVideoFactor : 1;
-    PayMoney(offlineMoney * (isLookAD ? Tuning().doubleAD : 1));
-    PayEvolution(offlineEvolution * factor);
-    PayScore(offlineScore * factor);
+    PayMoney(offer.offlineMoney * (isLookAD ? Tuning().doubleAD : 1));
+    PayEvolution(offer.offlineEvolution * factor);
+    PayScore(offer.offlineScore * factor);
     PayEquipment(ticks * (isLookAD ? Tuning().percentDropWeapon : 1));
     PayFragments(ticks * factor);
-    PayEggs(tickOffline);
+    PayEggs(offer.tickOffline);
 }
 
 }  // namespace myriad

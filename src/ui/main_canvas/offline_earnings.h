@@ -1,23 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
-#include "foundation/numbers/big_integer.h"
+#include "state/save/save_offline_offer.h"
 
 namespace myriad {
 
-/// What an absence is worth, before the video's factors and the reward multipliers.
-struct OfflineEarnings {
-    /// Nothing for less than one offline tick.
-    static std::optional<OfflineEarnings> For(std::int64_t secondsAway);
+/// What an absence is worth; nothing for less than one offline tick.
+std::optional<SaveOfflineOffer> OfflineEarningsFor(std::int64_t secondsAway);
 
-    /// Adds the currencies, equipment, fragments and eggs to the state, with a toast for each.
-    void Pay(bool isLookAD) const;
-
-    int tickOffline = 0;
-    BigInteger offlineMoney;
-    BigInteger offlineScore;
-    BigInteger offlineEvolution;
-};
+/// Adds the currencies, equipment, fragments and eggs of an offer to the state, with a toast for each.
+void PayOfflineEarnings(const SaveOfflineOffer& offer, bool isLookAD);
 
 }  // namespace myriad

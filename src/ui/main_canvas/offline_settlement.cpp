@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "foundation/numbers/big_integer_extends.h"
 #include "foundation/text/format.h"
+#include "services/video/ad_manager.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/main_canvas/main_canvas_control.h"
@@ -10,32 +11,63 @@
 #include "ui/widgets/perfab_message_box.h"
 
 namespace myriad {
+namespace {
 
-void OfflineSettlement::EnterGame() {
-    Ticks& lastPlayed = GameState().dataSave.time;
+SaveOfflineOffer& Unpaid() { return GameState().dataSave.offlineOffer; }
+
+}  // namespace
+
+void OfflineSettlement::EnterGame(bool isFirstAnswer) {
+    DataSave& save = GameState().dataSave;
+    if (isFirstAnswer && save.timeBehind > 0 && save.time > save.timeBehind) {
+        leadAtStart = save.time - save.timeBehind;
+    }
     // A new game has been away from nothing; any other waits for the clock, and is settled when it comes.
     if (!MainCanvasControl::isNetworkTime()) {
-        if (lastPlayed > 0) MainCanvasControl::IPopText("暂未获取网络时间，离线收益稍后发放");
+        if (isFirstAnswer && save.time > 0) MainCanvasControl::IPopText("暂未获取网络时间，离线收益稍后发放");
         return;
     }
-    const DateTime now = MainCanvasControl::NowTime();
-    if (lastPlayed == 0) lastPlayed = now.ToTicks();
-    unpaid = OfflineEarnings::For((now - DateTime(lastPlayed)) / kTicksPerSecond);
-    if (!unpaid) return;
+    if (!isSettled) {
+        const DateTime now = MainCanvasControl::NowTime();
+        if (save.time == 0) save.time = now.ToTicks();
+        if (const std::optional<std::int64_t> away = SecondsAway(now)) {
+            isSettled = true;
+            if (const std::optional<SaveOfflineOffer> earned = OfflineEarningsFor(*away)) {
+                replay->JumpMapEx(earned->tickOffline);
+                Unpaid().Add(*earned);
+            }
+        }
+    }
+    // An offer that a past run left unanswered comes back with the first clock, with or without a new one.
+    if (!Unpaid().IsEmpty() && !box && !isWatching) Offer();
+}
 
-    replay->JumpMapEx(unpaid->tickOffline);
-    box = MainCanvasControl::MessageADBox(Bound(*this, &OfflineSettlement::OnEventOffline), "离线收益",
-                                          BoxText(), "广告翻倍", "基础收益");
+std::optional<std::int64_t> OfflineSettlement::SecondsAway(DateTime now) {
+    DataSave& save = GameState().dataSave;
+    const DateTime lastPlayed(save.time);
+    if (now >= lastPlayed) return (now - lastPlayed) / kTicksPerSecond;
+    // Both starts had a clock behind the stamp, and this one is later than the last: the stamp is what was
+    // wrong. It comes back to the clock, and the time away is counted from where the last run's clock stood.
+    const DateTime behind(save.time - leadAtStart);
+    if (leadAtStart <= 0 || now < behind) return std::nullopt;
+    save.time = now.ToTicks();
+    save.timeBehind = 0;
+    return (now - behind) / kTicksPerSecond;
 }
 
 bool OfflineSettlement::SettleUnanswered() {
-    if (!unpaid || !box) return false;
+    if (Unpaid().IsEmpty() || !box) return false;
     OfflineAward(false);
     return true;
 }
 
 void OfflineSettlement::OnFrame() {
-    if (unpaid && box) box->textInfo->SetText(BoxText());
+    if (box && !Unpaid().IsEmpty()) box->textInfo->SetText(BoxText());
+}
+
+void OfflineSettlement::Offer() {
+    box = MainCanvasControl::MessageADBox(Bound(*this, &OfflineSettlement::OnEventOffline), "离线收益",
+                                          BoxText(), "广告翻倍", "基础收益");
 }
 
 /// The money as the answer would pay it now, with the multipliers.
@@ -43,21 +75,36 @@ std::string OfflineSettlement::BoxText() const {
     const ConfigGame& tuning = ConfigDescription::configHome().configGame;
     return Format(
         "离线收益:<br>金币{0}<br>科技点:{1}<br>是否看广告收取更多收益:<br>金币X{2}<br>科技点X2<br>装备掉落率X{3}。",
-        BigIntegerExtends::BToS(GameState().MoneyReward(unpaid->offlineMoney)), unpaid->offlineEvolution,
+        BigIntegerExtends::BToS(GameState().MoneyReward(Unpaid().offlineMoney)), Unpaid().offlineEvolution,
         tuning.doubleAD, tuning.percentDropWeapon);
 }
 
 void OfflineSettlement::OnEventOffline(int code) {
-    if (code == PerfabMessageBox::kVideo) {
-        MainCanvasControl::PlayAD(Bound(*this, &OfflineSettlement::OfflineAward, true));
-    } else {
-        OfflineAward(false);
+    if (Unpaid().IsEmpty()) return;
+    if (code != PerfabMessageBox::kVideo) return OfflineAward(false);
+    isWatching = MainCanvasControl::PlayAD(Bound(*this, &OfflineSettlement::OfflineAward, true),
+                                           Bound(*this, &OfflineSettlement::OnVideoEnded));
+    // A video that cannot start has said why in a toast; the offer stands.
+    if (!isWatching) Offer();
+}
+
+void OfflineSettlement::OnVideoEnded(int code) {
+    if (code != ADManager::kFailed && code != ADManager::kLeftEarly) return;
+    isWatching = false;
+    if (Unpaid().IsEmpty()) return;
+    if (code == ADManager::kFailed) {
+        MainCanvasControl::IPopText("视频播放失败，离线收益仍可领取");
+        return Offer();
     }
+    // Leaving the video before its reward is the player's answer, and it pays nothing.
+    Unpaid() = {};
+    MainCanvasControl::WantSave();
 }
 
 void OfflineSettlement::OfflineAward(bool isLookAD) {
-    if (!unpaid) return;
-    std::exchange(unpaid, std::nullopt)->Pay(isLookAD);
+    isWatching = false;
+    if (Unpaid().IsEmpty()) return;
+    PayOfflineEarnings(std::exchange(Unpaid(), {}), isLookAD);
     // The replay has already saved the new time stamp; the pay must not wait a minute behind it.
     MainCanvasControl::WantSave();
 }

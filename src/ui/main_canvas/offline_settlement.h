@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/component.h"
+#include "foundation/time/date_time.h"
 #include "ui/main_canvas/offline_earnings.h"
 
 namespace myriad {
@@ -11,14 +13,16 @@ namespace myriad {
 class OfflineReplay;
 class PerfabMessageBox;
 
-/// Offers what was earned while the game was closed, and pays it once.
+/// Offers what was earned while the game was closed, and pays it once. The offer lives in the save until the
+/// player answers it, so that a kill, a crash or a video that cannot play only puts it off.
 class OfflineSettlement final : public Component {
 public:
-    /// For the first network-time answer of a run, and for the first good one when that comes later.
-    void EnterGame();
-    /// Pays an offer that is still waiting for its answer as the basic answer, and says whether there was
-    /// one. The clock has stamped the time away as played once the offer was made, so a game that ends with
-    /// the box up would lose it.
+    /// For the first network-time answer of a run, whatever it says, and for every later one that the clock
+    /// takes. The absence is settled by the first that shows it: one that puts the clock before the game was
+    /// last played shows none, and leaves the absence to a later answer.
+    void EnterGame(bool isFirstAnswer);
+    /// Pays an offer whose box is up as the basic answer, and says whether there was one. The clock has
+    /// stamped the time away as played once the offer was made.
     bool SettleUnanswered();
 
     Ref<OfflineReplay> replay;
@@ -27,11 +31,19 @@ private:
     /// The buffs come in after the first answer, so the box follows the money multiplier until it is
     /// answered.
     void OnFrame() override;
+    /// From the stamp to the clock, or from where a clock behind the stamp stood when the last run ended,
+    /// which heals a stamp that a wrong answer set ahead. Nothing while the clock is behind both.
+    std::optional<std::int64_t> SecondsAway(DateTime now);
+    void Offer();
     std::string BoxText() const;
     void OnEventOffline(int code);
+    void OnVideoEnded(int code);
     void OfflineAward(bool isLookAD);
 
-    std::optional<OfflineEarnings> unpaid;
+    /// How far the stamp was ahead of a clock that ran behind it, when this run began; 0 when none did.
+    Ticks leadAtStart = 0;
+    bool isSettled = false;   ///< An answer of this run has shown the absence.
+    bool isWatching = false;  ///< A video for the offer is on.
     Ref<PerfabMessageBox> box;
 };
 

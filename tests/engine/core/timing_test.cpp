@@ -56,6 +56,7 @@ TEST_F(Timing, PhysicsStepsFollowScaledTimeAndAStallCountsAsAThirdOfASecond) {
     EXPECT_FLOAT_EQ(Time::Delta(), 0.315f);
     engine.Frame(600);
     EXPECT_EQ(stepper.steps.size(), 65u);
+    EXPECT_EQ(Time::ClockDelta(), 600) << "the network clock still hears of all of it";
 }
 
 TEST_F(Timing, EachWaitLastsByItsOwnClock) {
