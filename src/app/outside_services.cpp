@@ -11,6 +11,18 @@
 #include "standins/loopback_time_server.h"
 
 namespace myriad {
+namespace {
+
+std::string ReadAuthority(const std::string& file) {
+    try {
+        return VTUtils::ReadFiles(file);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(std::string("The settings' gift_service.ca_file cannot be read: ") +
+                                 error.what());
+    }
+}
+
+}  // namespace
 
 OutsideServices::OutsideServices(const AppOptions& options)
     : videos(std::make_unique<LocalVideoNetwork>(options.settings.video)),
@@ -46,7 +58,7 @@ void OutsideServices::ConnectGiftService(const AppOptions& options) {
         url = giftService->Server().Url();
         client.extraAuthority = giftService->Server().Certificate();
     } else if (!configured.ca_file.empty()) {
-        client.extraAuthority = VTUtils::ReadFiles(configured.ca_file);
+        client.extraAuthority = ReadAuthority(configured.ca_file);
     }
     http = std::make_unique<CurlHttpClient>(std::move(client));
     KovrinControl::Instance().serviceUrl = url;

@@ -1,10 +1,8 @@
 #include "app/settings.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
-#include "foundation/json/record_json.h"
+#include "tables/loading/record_reader.h"
 
 namespace myriad {
 
@@ -15,15 +13,13 @@ BOOST_DESCRIBE_STRUCT(Settings, (),
                       (time_servers, gift_service, group_url, privacy_url, account_url, video, store))
 
 Settings Settings::Load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("Cannot open the settings file " + file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return FromJson<Settings>(text.str());
-    } catch (const std::exception& error) {
-        throw std::runtime_error("The settings file " + file + " is wrong: " + error.what());
-    }
+    std::vector<std::string> faults;
+    Settings settings;
+    ReadJsonFile(file, settings, FaultPath(file, faults));
+    if (faults.empty()) return settings;
+    std::string lines = "The settings file is wrong:";
+    for (const std::string& fault : faults) lines.append("\n  ").append(fault);
+    throw std::runtime_error(lines);
 }
 
 }  // namespace myriad

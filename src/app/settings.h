@@ -19,7 +19,9 @@ struct Settings {
         int failed_logins = 0;  ///< How many logins the store's stand-in refuses before it accepts one.
     };
 
-    /// Throws `std::runtime_error` with a line that names the file and what is wrong with it.
+    /// Throws `std::runtime_error` with a line for each fault, which names the file and the key: a file that
+    /// cannot be read or is no plain file, bad JSON, a key that is unknown or given twice, a value of the
+    /// wrong form.
     static Settings Load(const std::string& file);
 
     /// Each is "host" or "host:port". Unset, the public servers are asked.

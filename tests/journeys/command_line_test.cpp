@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "support/folders.h"
@@ -34,8 +36,8 @@ protected:
 };
 
 TEST_F(CommandLineTest, ReadsEveryOptionAndTheSettings) {
-    const char* settings =
-        SettingsFile(R"({"time_servers": ["a", "b:1"], "group_url": "https://g", "new": 1})");
+    const char* settings = SettingsFile(
+        R"({"time_servers": ["a", "b:1"], "group_url": "https://g", "video": {"fails_to_play": true}})");
     ASSERT_EQ(Drive({"--data-dir", "d", "--assets", "a", "--settings", settings, "--local-services", "--seed",
                      "7", "--scene", "S", "--size", "360x800", "--time", "2027-01-02T03:04:05"}),
               0);
@@ -46,6 +48,7 @@ TEST_F(CommandLineTest, ReadsEveryOptionAndTheSettings) {
     EXPECT_EQ(app.fixedTime, DateTime(2027, 1, 2, 3, 4, 5));
     EXPECT_THAT(app.settings.time_servers.value(), ElementsAre("a", "b:1"));
     EXPECT_EQ(app.settings.group_url, "https://g");
+    EXPECT_TRUE(app.settings.video.fails_to_play);
 
     Drive({"--time", "none"});
     EXPECT_EQ(options.app.fixedTime, DateTime::MinValue());
@@ -82,6 +85,37 @@ TEST_F(CommandLineTest, RefusesWhatIsWrongWithALineThatNamesIt) {
     EXPECT_THAT(complaint({"--settings", "/no/such.json"}), HasSubstr("/no/such.json"));
     EXPECT_THAT(complaint({"--settings", SettingsFile("{")}), HasSubstr(settingsFile));
     EXPECT_THAT(complaint({"--settings", SettingsFile(R"({"time_servers": 3})")}), HasSubstr("time_servers"));
+}
+
+TEST_F(CommandLineTest, RefusesASettingsKeyThatIsUnknownOrGivenTwiceByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"time_server": ["a"]})", "time_server: is not a known key"},
+        {R"({"gift_service": {"url": "https://a", "ca": "b"}})", "gift_service.ca: is not a known key"},
+        {R"({"video": {"fails_to_lod": true}})", "video.fails_to_lod: is not a known key"},
+        {R"({"store": {"failed_login": 1}})", "store.failed_login: is not a known key"},
+        {R"({"group_url": "https://a", "group_url": "https://b"})", "group_url: is given twice"},
+        {R"({"gift_service": {"url": "https://a", "url": "https://b"}})", "gift_service.url: is given twice"},
+        {R"({"time_servers": ["a"], "video": {}, "video": {}})", "video: is given twice"},
+    };
+    for (const auto& [settings, fault] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Drive({"--settings", SettingsFile(settings)}), 0);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(settingsFile + ": " + fault))
+            << settings;
+    }
+}
+
+// Each would be read, or waited for, for ever.
+TEST_F(CommandLineTest, RefusesASettingsFileThatIsNoPlainFileAtOnce) {
+    const std::string pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string linked = folder.Path() / "zeros.json";
+    std::filesystem::create_symlink("/dev/zero", linked);
+    for (const std::string& file : {std::string("/dev/zero"), pipe, folder.Path().string(), linked}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Drive({"--settings", file.c_str()}), 1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file + ": cannot be opened"));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace myriad {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// One gift of every kind, all in the code that the local service grants for "WELCOME".
@@ -104,6 +105,15 @@ TEST_F(Gifts, TheSettingsFileNamesTheServiceAndItsAuthority) {
     Start();
     Redeem("ELSEWHERE");
     ExpectEveryKindDelivered();
+}
+
+TEST_F(Gifts, AnAuthorityThatIsNoPlainFileStopsTheStart) {
+    options.app.localServices = false;
+    for (const char* file : {"/dev/zero", "/"}) {
+        options.app.settings.gift_service.ca_file = file;
+        EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<std::runtime_error>(
+                                             HasSubstr(std::string("ca_file cannot be read: ") + file)));
+    }
 }
 
 TEST_F(Journey, EveryLocalGiftCodeIsInTheGiftTable) {

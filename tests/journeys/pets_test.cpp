@@ -6,6 +6,7 @@
 #include "minigames/cultivation/pet_actions.h"
 #include "minigames/cultivation/pet_records.h"
 #include "minigames/cultivation/pet_sheet.h"
+#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
@@ -156,6 +157,22 @@ TEST_F(Pets, AnEggIsPlacedHurriedAndHatchedAndItsPetEarnsWhileTheGameIsClosed) {
     EXPECT_EQ(Garden().pet_count_ad_day, 0);
     EXPECT_TRUE(Sees("100.00%(+2/秒)"));
     EXPECT_TRUE(Sees("游戏时间:2026-03-21 12:41:0"));
+}
+
+TEST_F(Pets, AnOpenGardenPaysItsShownRateForAllTheTimeItIsOpen) {
+    Own({{.name = kTree}});
+    Start();
+    Enter();
+    const DateTime opened(Garden().time_money);
+    Wait(600);
+    EXPECT_TRUE(Sees("(+1/秒)"));
+    EXPECT_TRUE(Sees("(+2/秒)"));
+    // Leaving accrues up to that moment.
+    Tap("#leave");
+    const double open = static_cast<double>(MainCanvasControl::NowTime() - opened) / kTicksPerSecond;
+    EXPECT_GT(open, 599);
+    EXPECT_NEAR(Garden().pet_money.ToDouble(), open, 1);
+    EXPECT_NEAR(static_cast<double>(Garden().pet_enginer), 2 * open, 2);
 }
 
 TEST_F(Pets, CollectingPaysTheMoneyAndTurnsEnergyIntoCards) {

@@ -15,6 +15,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Reply = LoopbackHttpsServer::Reply;
 
+/// Not "兑换码错误", which would tell the player to check a code that the service never saw.
+constexpr char kUnreachable[] = "无法连接兑换服务，请稍后再试";
+
 /// A rightly signed grant of one gift, changed afterwards.
 std::string Answer(const std::function<void(jsonGiftCode&)>& change = [](jsonGiftCode&) {}) {
     jsonGiftCode answer = LocalGiftService::Grant({"gift"});
@@ -105,7 +108,7 @@ TEST_F(GiftCodeRequestTest, OpensNothingOnABadAnswer) {
         {{200, refusal}, {"兑换码异常"}, true},
         {{200, R"({"message":"已过期",)" + refusal.substr(1)}, {"已过期"}, true},
         {{200, "<html>"}, {}, true},
-        {{200, Answer() + std::string(1 << 20, ' ')}, {"兑换码错误"}, false},
+        {{200, Answer() + std::string(1 << 20, ' ')}, {kUnreachable}, false},
         {{302, Answer()}, {}, false},
         {{500, ""}, {"兑换码错误"}, false},
         {{500, "<html>"}, {}, false},
@@ -123,6 +126,7 @@ TEST_F(GiftCodeRequestTest, TalksOnlyToAVerifiedServer) {
     const auto server = ServerSaying({.body = Answer()});
     const auto stranger = ServerSaying({});
     const std::string port = server.Url().substr(server.Url().rfind(':'));
+    const std::string closed = LoopbackHttpsServer(kGiftCodePath, {}).Url();
     const struct {
         std::string url, authority, reason;
     } cases[] = {
@@ -130,13 +134,15 @@ TEST_F(GiftCodeRequestTest, TalksOnlyToAVerifiedServer) {
         {server.Url(), stranger.Certificate(), "certificate"},
         {"https://localhost" + port, server.Certificate(), "certificate"},
         {"http://127.0.0.1" + port, server.Certificate(), "Unsupported protocol"},
+        {closed, server.Certificate(), "Couldn't connect"},
+        {"https://127.0.0.1:port", server.Certificate(), "URL"},
         {"", "", ""},
     };
     for (const auto& [url, authority, reason] : cases) {
         SCOPED_TRACE(url);
         Redeem("code", url, {.extraAuthority = authority});
         EXPECT_THAT(opened, IsEmpty());
-        EXPECT_THAT(TakeToasts(), ElementsAre("兑换码错误"));
+        EXPECT_THAT(TakeToasts(), ElementsAre(kUnreachable));
         EXPECT_THAT(std::exchange(logged, {}), testing::HasSubstr(reason));
     }
 }
@@ -149,7 +155,7 @@ TEST_F(GiftCodeRequestTest, GivesUpOnAServerThatStalls) {
     });
     Redeem("code", server.Url(), {.extraAuthority = server.Certificate(), .timeoutMilliseconds = 300});
     gaveUp.count_down();
-    EXPECT_THAT(TakeToasts(), ElementsAre("兑换码错误"));
+    EXPECT_THAT(TakeToasts(), ElementsAre(kUnreachable));
 }
 
 TEST_F(GiftCodeRequestTest, NeedsAUserId) {

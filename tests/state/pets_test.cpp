@@ -50,16 +50,21 @@ TEST_F(Pets, TheEarliestMakesRoomInBattle) {
     EXPECT_THAT(places(), testing::ElementsAre(0, 0, 1));
 }
 
-TEST_F(Pets, IncomeAccruesInWholeSecondsAtTheEarlierRate) {
+TEST_F(Pets, IncomeAccruesInWholeSecondsAtTheEarlierRateAndKeepsTheRest) {
     const DateTime start(2026, 3, 20);
-    Record().UpdatePetMoney(10, 1, start);
-    Record().UpdatePetMoney(10, 1, start.AddSeconds(0.6));
-    Record().UpdatePetMoney(10, 1, start.AddSeconds(1.2));
-    Record().UpdatePetMoney(10, 1, start);
-    EXPECT_EQ(Record().pet_money, 0);
-    Record().UpdatePetMoney(500, 50, start.AddSeconds(4.9));
-    EXPECT_EQ(Record().pet_money, 30);
-    EXPECT_EQ(Record().pet_enginer, 3);
+    const auto accrue = [&](int money, double seconds) {
+        Record().UpdatePetMoney(money, money / 10, start.AddSeconds(seconds));
+        return Record().pet_money;
+    };
+    accrue(10, 0);
+    EXPECT_EQ(accrue(10, 0.6), 0);
+    // The two fractions make a second.
+    EXPECT_EQ(accrue(10, 1.2), 10);
+    // A clock that went back pays nothing.
+    EXPECT_EQ(accrue(10, 0), 10);
+    EXPECT_EQ(accrue(500, 4.9), 40);
+    EXPECT_EQ(Record().pet_enginer, 4);
+    EXPECT_EQ(Record().time_money, start.AddSeconds(4).ToTicks());
 }
 
 TEST_F(Pets, StocksStayWithinTheirBounds) {

@@ -1,6 +1,7 @@
 #include "tables/config_loader.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -149,6 +150,27 @@ TEST_F(ConfigLoader, ReportsTheFaultsOfAllFilesAtOnceAndLeavesNoTables) {
                                       testing::AllOf(StartsWith("map.json: "), testing::HasSubstr("line 2")),
                                       "explore.json: GameExploreConfig.dicePrice: must be above 0"));
     EXPECT_EQ(ConfigDescription::Instance(), nullptr);
+}
+
+// Such a file would be waited for, or read, for ever.
+TEST_F(ConfigLoader, RefusesWhatIsNoPlainFileAndAKeyGivenTwice) {
+    const std::filesystem::path music = folder.Path() / "music.json", names = folder.Path() / "names.json";
+    std::filesystem::remove(music);
+    std::filesystem::create_symlink("/dev/zero", music);
+    std::filesystem::remove(names);
+    ASSERT_EQ(mkfifo(names.c_str(), 0600), 0);
+    std::filesystem::remove(folder.Path() / "evolution.json");
+    std::filesystem::create_directory(folder.Path() / "evolution.json");
+    std::ofstream(folder.Path() / "instructions.json")
+        << R"({"configInstructions": {"trees": [{"key": "a"}, {"key": "b", "title": "c", "key": "d"}]}})";
+    std::ofstream(folder.Path() / "attribute.json")
+        << R"({"configQualityRole": {}, "configQualityRole": {}})";
+
+    EXPECT_THAT(Faults(), ElementsAre("instructions.json: configInstructions.trees[1].key: is given twice",
+                                      StartsWith("music.json: cannot be opened: "),
+                                      StartsWith("evolution.json: cannot be opened: "),
+                                      StartsWith("names.json: cannot be opened: "),
+                                      "attribute.json: configQualityRole: is given twice"));
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST_F(DesignData, EverySoundHasAFile) {
     }
 }
 
+// The money buff adds one to the money multiplier, beside the sign-in streak, so it doubles nothing once a
+// streak has begun; the drop and attack buffs multiply by their value.
+TEST_F(DesignData, BuffTextsSayWhatTheBuffsDo) {
+    std::string effects;
+    for (const auto& line : config->instructionsConfig.configInstructions.find("增益说明")->trees)
+        effects += line.value;
+    for (const ConfigBufferItem& buff : home.configBuffer.trees) {
+        using enum emBuffKind;
+        const bool multiplies = buff.kind == BF_Drop_Percent_X || buff.kind == BF_Attack__X;
+        EXPECT_EQ(buff.info.find("翻倍") != std::string::npos, multiplies && buff.value_int == 2)
+            << buff.name;
+        if (buff.kind == BF_MoneyX) {
+            EXPECT_EQ(buff.info, "金币收益倍数+" + std::to_string(buff.value_int) + "。");
+            EXPECT_NE(effects.find(buff.info), std::string::npos) << effects;
+        }
+    }
+}
+
 // Wave entries hand over to each other at given levels, where a slip leaves a gap or an overlap.
 TEST_F(DesignData, EveryLevelHasMonstersInEachWaveAndOneBossInTheLast) {
     for (int level = 0; level < 32004; ++level) {

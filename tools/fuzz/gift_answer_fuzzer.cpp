@@ -42,8 +42,9 @@ void Answer(const std::string& body) {
     KovrinControl& store = KovrinControl::Instance();
     store.serviceUrl = "https://localhost";
 
-    Require(Redeem({false, body}) == 0, "an error status opens nothing");
-    const std::size_t gifts = Redeem({true, body});
+    Require(Redeem({false, body, true}) == 0, "an error status opens nothing");
+    Require(Redeem({}) == 0, "no answer opens nothing");
+    const std::size_t gifts = Redeem({true, body, true});
     const std::optional<jsonGiftCode> given = TryFromJson<jsonGiftCode>(body);
     if (!given) return Require(gifts == 0, "an unreadable answer opens nothing");
 
@@ -52,7 +53,7 @@ void Answer(const std::string& body) {
     answer.sign = GetSign(answer.timestamp, answer.nonce_str, store.clientid);
     Require(gifts == 0 || (given->c_sign == answer.c_sign && given->sign == answer.sign),
             "a forged answer opens nothing");
-    Require(Redeem({true, ToJson(answer)}) == (answer.error == 0 ? answer.content_obj.size() : 0),
+    Require(Redeem({true, ToJson(answer), true}) == (answer.error == 0 ? answer.content_obj.size() : 0),
             "a signed answer opens its gifts, unless it is an error");
 }
 

@@ -16,6 +16,9 @@ struct HttpRequest {
 struct HttpResponse {
     bool succeeded = false;  ///< A whole answer came, with a status of 200 to 299.
     std::string body;        ///< Also that of an error status; empty when no whole answer came.
+    /// A whole answer came, whatever its status. Without one the server was not reached, or not trusted: no
+    /// address, no connection, a certificate refused, a time-out, an answer too long to take.
+    bool answered = false;
 };
 
 /// Requests over HTTPS that never hold up a frame. The program owns one.

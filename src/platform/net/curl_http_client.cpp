@@ -98,7 +98,7 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) {
     }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    return {.succeeded = status / 100 == 2, .body = std::move(body)};
+    return {.succeeded = status / 100 == 2, .body = std::move(body), .answered = true};
 }
 
 }  // namespace myriad

@@ -9,6 +9,9 @@
 namespace myriad {
 namespace {
 
+/// Not the code's fault: the player may try it again later.
+constexpr char kUnreachable[] = "无法连接兑换服务，请稍后再试";
+
 void Toast(const std::string& text) { GameState().Host().PopText(text); }
 
 HttpRequest SignedRequest(const std::string& giftCode) {
@@ -44,8 +47,9 @@ void ReportFailure(const std::string& text) {
 
 void GiftCodeRequest::StartRequest(const std::string& giftCode) const {
     if (GameState().dataSave.userid.empty()) return Toast("获取用户信息失败");
-    if (KovrinControl::Instance().serviceUrl.empty()) return ReportFailure({});
+    if (KovrinControl::Instance().serviceUrl.empty()) return Toast(kUnreachable);
     HttpClient::Instance()->Post(SignedRequest(giftCode), [request = *this](const HttpResponse& response) {
+        if (!response.answered) return Toast(kUnreachable);
         if (!response.succeeded) return ReportFailure(response.body);
         request.TranslateGiftCode(response.body);
         request.onAnswered();

@@ -38,7 +38,9 @@ void SaveGameCultivation::UpdatePetMoney(const BigInteger& money, std::int64_t e
         if (pet_money_seconds > 0) pet_money += pet_money_seconds * seconds;
         if (pet_enginer_seconds > 0)
             pet_enginer = SaturatingAdd(pet_enginer, SaturatingMultiply(pet_enginer_seconds, seconds));
-        time_money = now.ToTicks();
+        // Only the whole seconds paid are stamped: the fraction left over counts in the next interval, or
+        // a garden that accrues every second would lose a part of each.
+        time_money += seconds * kTicksPerSecond;
     }
     pet_money_seconds = money;
     pet_enginer_seconds = energy;

@@ -25,7 +25,7 @@ struct SaveGameCultivation {
 
     std::int64_t chipS = 0;  ///< Fragments.
     std::int64_t chipX = 0;  ///< Big fragments of older saves; a load converts them.
-    Ticks time_money = 0;    ///< Of the last accrual; 0 before the first.
+    Ticks time_money = 0;    ///< How far the accruals have paid; 0 before the first.
     BigInteger pet_money;    ///< Accrued and not collected yet.
     BigInteger pet_money_seconds;
     std::int64_t pet_enginer = 0;  ///< Energy accrued.
@@ -41,7 +41,8 @@ struct SaveGameCultivation {
     std::shared_ptr<SaveCultivationPetEgg> freeSaveCultivationPetEgg() const;
     /// Tops `listCollections` up.
     void updatelistCollections();
-    /// Accrues the whole seconds since the last call at the old rates, then stores the new rates a second.
+    /// Accrues the whole seconds since `time_money` at the old rates, keeping the fraction left over for the
+    /// next call, then stores the new rates a second.
     void UpdatePetMoney(const BigInteger& money, std::int64_t energy, DateTime now);
     /// Sends the pet into battle, in place of the earliest one when all places are taken, or calls it home.
     void PlayPet(const PetPtr& pet);
