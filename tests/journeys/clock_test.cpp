@@ -275,5 +275,21 @@ TEST_F(Clock, AStampThatALoneServerSetAheadHeals) {
     EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "and so on";
 }
 
+// When two servers correct the lone one in the same run, the clock runs behind the stamp from then on, and
+// the very next start pays the time away.
+TEST_F(Clock, AStampSetAheadHealsAtOnceWhenTheRunIsCorrected) {
+    ServersFail();
+    OneSays(0, 5 * kYear);
+    Start();
+    Tap("基础收益");
+    ServersSay(30);
+    Wait(30);
+    PauseAndResume();
+    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(30).ToString().substr(0, 13)));
+    ServersSay(30 + kAway);
+    Restart();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks));
+}
+
 }  // namespace
 }  // namespace myriad
