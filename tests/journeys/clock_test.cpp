@@ -180,7 +180,8 @@ TEST_F(Clock, APlayedRunWithoutAClockIsNoAbsence) {
 // A first answer from a server years behind must not rewind the stamp: the next true answer would pay the
 // longest absence for a few minutes away.
 TEST_F(Clock, AnAnswerFromThePastNeverMovesTheStampBack) {
-    ServersSay(-3 * 365 * 86400.0);
+    ServersFail();
+    OneSays(0, -3 * kYear);
     Start();
     EXPECT_FALSE(Sees(kOfflineBox)) << "an absence that ends before it began is none";
     Wait(60);
@@ -253,26 +254,103 @@ TEST_F(Clock, AnAbsenceIsPaidByTheTrueAnswerThatComesAfterAWrongOne) {
 }
 
 // A lone server five years ahead pays one offline cap, and its stamp holds back the first true start's
-// earnings; the second true start finds the clock behind the stamp again and pays the time away.
+// earnings. Servers that agree put the stamp right at once; a lone true server takes one start more, since
+// the second start that finds the clock behind the stamp counts the time away from where the first one's
+// clock stood.
 TEST_F(Clock, AStampThatALoneServerSetAheadHeals) {
+    for (const bool isTruthAlone : {false, true}) {
+        const auto truthSays = [&](double secondsOn) {
+            ServersFail();
+            isTruthAlone ? OneSays(1, secondsOn) : ServersSay(secondsOn);
+        };
+        EditSave([](DataSave& save) {
+            save.time = ServerTime(0).AddSeconds(-kAway).ToTicks();
+            save.timeBehind = 0;
+            save.offlineOffer = {};
+            save.saveAchievement.moneyTotalForOffline = 0;
+        });
+        ServersFail();
+        OneSays(0, 5 * kYear);
+        Start();
+        Tap("基础收益");
+        EXPECT_EQ(Paid(), kPaidForTheCap);
+
+        truthSays(100);
+        Restart();
+        EXPECT_FALSE(Sees(kOfflineBox)) << "the first true start cannot tell the stamp from the clock";
+        Wait(60);
+        truthSays(100 + 60 + kAway);
+        Restart();
+        EXPECT_TRUE(Sees(kOfferFor59Ticks)) << isTruthAlone;
+        Tap("基础收益");
+        EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks) << isTruthAlone;
+        truthSays(100 + 60 + kAway + kAway);
+        Restart();
+        EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "and so on; " << isTruthAlone;
+        Kill();
+    }
+}
+
+// The mirror: a lone server a month behind on two starts. It cannot move the stamp back, so the true start
+// after it pays what no answer had shown yet, and nothing twice.
+TEST_F(Clock, ALoneServerBehindOnTwoStartsMakesNoAbsenceOfItsOwn) {
+    constexpr double kMonth = 30 * 86400.0;
+    ServersFail();
+    OneSays(0, -kMonth);
+    Start();
+    EXPECT_FALSE(Sees(kOfflineBox));
+    Wait(60);
+    OneSays(0, -kMonth + 60 + kAway);
+    Restart();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "as that server's clock counts, an hour has passed";
+    Tap("基础收益");
+    Wait(60);
+    ServersSay(60 + kAway + 60 + 600);
+    Restart();
+    constexpr int kPaidFor69Ticks = 69 * 60 * 100 / 4 * 4;
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), kPaidFor59Ticks + kPaidFor69Ticks) << "the first hour away and the last ten minutes";
+}
+
+// The offer joins the save with the stamp that it uses up, whatever saves first: an autosave on the frame of
+// the answer, or the replay of a level that the team loses at once.
+TEST_F(Clock, AnOfferIsSavedWithTheStampThatItUsesUp) {
+    for (int frame = -3; frame <= 1; ++frame) {
+        EditSave([](DataSave& save) {
+            save.time = ServerTime(0).AddSeconds(-kAway).ToTicks();
+            save.saveAchievement.moneyTotalForOffline = 0;
+        });
+        ServersFail();
+        Start();
+        Wait((3600 + frame) / static_cast<double>(Driver::kFramesPerSecond));
+        ServersSay(60);
+        PauseAndResume();
+        ASSERT_TRUE(Sees(kOfferFor59Ticks)) << frame;
+        Kill();
+        Start();
+        Tap("基础收益");
+        EXPECT_EQ(Paid(), kPaidFor59Ticks) << frame;
+        Kill();
+    }
+}
+
+TEST_F(Clock, AHealedOfferSurvivesAKillWhenTheReplayLosesAtOnce) {
+    EditSave([](DataSave& save) { save.saveGameBase.gameWave = 900; });
     ServersFail();
     OneSays(0, 5 * kYear);
     Start();
     Tap("基础收益");
-    EXPECT_EQ(Paid(), kPaidForTheCap);
-
-    ServersSay(100);
+    ServersSay(30);
+    Wait(30);
+    PauseAndResume();
+    ServersSay(30 + kAway);
     Restart();
-    EXPECT_FALSE(Sees(kOfflineBox)) << "the first true start cannot tell the stamp from the clock";
-    Wait(60);
-    ServersSay(100 + 60 + kAway);
-    Restart();
+    ASSERT_TRUE(Sees(kOfferFor59Ticks));
+    Kill();
+    Start();
     EXPECT_TRUE(Sees(kOfferFor59Ticks));
     Tap("基础收益");
     EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks);
-    ServersSay(100 + 60 + kAway + kAway);
-    Restart();
-    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "and so on";
 }
 
 // When two servers correct the lone one in the same run, the clock runs behind the stamp from then on, and

@@ -132,7 +132,7 @@ void MainCanvasControl::OnNetworkTime(NetworkAnswer answer) {
     if (answer.IsValid() && !isTaken) {
         LogInfo("网络时间与游戏时钟不符，暂不采用: {}", answer.time.ToString());
     }
-    if (isFirst || isTaken) offline->EnterGame(isFirst);
+    if (isFirst || isTaken) offline->EnterGame(isFirst, answer.isConfirmed);
 }
 
 void MainCanvasControl::WantSave() {
@@ -191,7 +191,8 @@ void MainCanvasControl::MoveStampOn(float realSeconds) {
     // The stamp says when the game was last played, and what is played is no absence: it moves on by the time
     // played, and to the clock when that is later. It does not follow a clock behind it, so that neither a
     // run before any server has answered nor a server far behind makes the next true answer pay for time
-    // that was played; where that clock stands is kept beside it, for the next start to judge.
+    // that was played; where that clock stands is kept beside it, for the next start to judge. Only the
+    // offline settlement moves it back.
     DataSave& save = GameState().dataSave;
     const Ticks now = clock.NowTime().ToTicks();
     if (clock.isNetworkTime() && now >= save.time) {

@@ -17,7 +17,7 @@ SaveOfflineOffer& Unpaid() { return GameState().dataSave.offlineOffer; }
 
 }  // namespace
 
-void OfflineSettlement::EnterGame(bool isFirstAnswer) {
+void OfflineSettlement::EnterGame(bool isFirstAnswer, bool isConfirmed) {
     DataSave& save = GameState().dataSave;
     if (isFirstAnswer && save.timeBehind > 0 && save.time > save.timeBehind) {
         leadAtStart = save.time - save.timeBehind;
@@ -30,11 +30,12 @@ void OfflineSettlement::EnterGame(bool isFirstAnswer) {
     if (!isSettled) {
         const DateTime now = MainCanvasControl::NowTime();
         if (save.time == 0) save.time = now.ToTicks();
-        if (const std::optional<std::int64_t> away = SecondsAway(now)) {
+        if (const std::optional<std::int64_t> away = TakeAbsence(now, isConfirmed)) {
             isSettled = true;
+            // The offer joins the save with the stamp that it uses up, before the replay's first save.
             if (const std::optional<SaveOfflineOffer> earned = OfflineEarningsFor(*away)) {
-                replay->JumpMapEx(earned->tickOffline);
                 Unpaid().Add(*earned);
+                replay->JumpMapEx(earned->tickOffline);
             }
         }
     }
@@ -42,17 +43,30 @@ void OfflineSettlement::EnterGame(bool isFirstAnswer) {
     if (!Unpaid().IsEmpty() && !box && !isWatching) Offer();
 }
 
-std::optional<std::int64_t> OfflineSettlement::SecondsAway(DateTime now) {
+std::optional<std::int64_t> OfflineSettlement::TakeAbsence(DateTime now, bool isConfirmed) {
     DataSave& save = GameState().dataSave;
     const DateTime lastPlayed(save.time);
-    if (now >= lastPlayed) return (now - lastPlayed) / kTicksPerSecond;
-    // Both starts had a clock behind the stamp, and this one is later than the last: the stamp is what was
-    // wrong. It comes back to the clock, and the time away is counted from where the last run's clock stood.
     const DateTime behind(save.time - leadAtStart);
-    if (leadAtStart <= 0 || now < behind) return std::nullopt;
+    const bool isLaterThanTheLastRun = leadAtStart > 0 && now >= behind;
+    std::int64_t away = 0;
+    if (now >= lastPlayed) {
+        away = (now - lastPlayed) / kTicksPerSecond;
+    } else if (isConfirmed) {
+        // Servers that agree put the clock before the stamp: a wrong answer set it ahead, and it comes back.
+        if (isLaterThanTheLastRun) away = (now - behind) / kTicksPerSecond;
+    } else if (isLaterThanTheLastRun) {
+        // A lone clock behind the stamp once more, and later than where the last run's stood: one of the two
+        // is wrong, and this start cannot tell which. The time away counts from the last run's clock, and the
+        // stamp moves on by it as by time played, so that neither is paid twice.
+        save.time = lastPlayed.AddTicks(now - behind).ToTicks();
+        save.timeBehind = now.ToTicks();
+        return (now - behind) / kTicksPerSecond;
+    } else {
+        return std::nullopt;
+    }
     save.time = now.ToTicks();
     save.timeBehind = 0;
-    return (now - behind) / kTicksPerSecond;
+    return away;
 }
 
 bool OfflineSettlement::SettleUnanswered() {

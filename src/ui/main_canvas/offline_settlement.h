@@ -18,9 +18,10 @@ class PerfabMessageBox;
 class OfflineSettlement final : public Component {
 public:
     /// For the first network-time answer of a run, whatever it says, and for every later one that the clock
-    /// takes. The absence is settled by the first that shows it: one that puts the clock before the game was
-    /// last played shows none, and leaves the absence to a later answer.
-    void EnterGame(bool isFirstAnswer);
+    /// takes; `isConfirmed` when servers agreed on it. The absence is settled by the first that shows it: one
+    /// that puts the clock before the game was last played shows none, and leaves the absence to a later
+    /// answer.
+    void EnterGame(bool isFirstAnswer, bool isConfirmed);
     /// Pays an offer whose box is up as the basic answer, and says whether there was one. The clock has
     /// stamped the time away as played once the offer was made.
     bool SettleUnanswered();
@@ -31,9 +32,10 @@ private:
     /// The buffs come in after the first answer, so the box follows the money multiplier until it is
     /// answered.
     void OnFrame() override;
-    /// From the stamp to the clock, or from where a clock behind the stamp stood when the last run ended,
-    /// which heals a stamp that a wrong answer set ahead. Nothing while the clock is behind both.
-    std::optional<std::int64_t> SecondsAway(DateTime now);
+    /// The seconds away by the clock now: from the stamp, or, when this start and the last both had a clock
+    /// behind the stamp, from where the last run's clock stood. Moves the stamp and `timeBehind` where they
+    /// must stand in the save that holds the offer. Nothing while the clock stands before the absence began.
+    std::optional<std::int64_t> TakeAbsence(DateTime now, bool isConfirmed);
     void Offer();
     std::string BoxText() const;
     void OnEventOffline(int code);
