@@ -334,28 +334,11 @@ TEST_F(Clock, AnOfferIsSavedWithTheStampThatItUsesUp) {
     }
 }
 
-TEST_F(Clock, AHealedOfferSurvivesAKillWhenTheReplayLosesAtOnce) {
-    EditSave([](DataSave& save) { save.saveGameBase.gameWave = 900; });
-    ServersFail();
-    OneSays(0, 5 * kYear);
-    Start();
-    Tap("基础收益");
-    ServersSay(30);
-    Wait(30);
-    PauseAndResume();
-    ServersSay(30 + kAway);
-    Restart();
-    ASSERT_TRUE(Sees(kOfferFor59Ticks));
-    Kill();
-    Start();
-    EXPECT_TRUE(Sees(kOfferFor59Ticks));
-    Tap("基础收益");
-    EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks);
-}
-
 // When two servers correct the lone one in the same run, the clock runs behind the stamp from then on, and
-// the very next start pays the time away.
+// the very next start pays the time away. The team loses its level at once, so the replay saves before the
+// box.
 TEST_F(Clock, AStampSetAheadHealsAtOnceWhenTheRunIsCorrected) {
+    EditSave([](DataSave& save) { save.saveGameBase.gameWave = 900; });
     ServersFail();
     OneSays(0, 5 * kYear);
     Start();
@@ -366,7 +349,12 @@ TEST_F(Clock, AStampSetAheadHealsAtOnceWhenTheRunIsCorrected) {
     EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(30).ToString().substr(0, 13)));
     ServersSay(30 + kAway);
     Restart();
-    EXPECT_TRUE(Sees(kOfferFor59Ticks));
+    ASSERT_TRUE(Sees(kOfferFor59Ticks));
+    Kill();
+    Start();
+    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "the offer was saved with the stamp that it healed";
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks);
 }
 
 }  // namespace
