@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "fixtures/state_fixture.h"
@@ -15,6 +18,7 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SaveFile : public StateFixture {
 protected:
@@ -230,6 +234,65 @@ TEST_F(SaveFile, AHugeFileIsDamagedAndNotRead) {
     state->Save();
     EXPECT_EQ(std::filesystem::file_size(Kept("damaged", 1)), 4'000'000'000);
     EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
+}
+
+/// While it lives, this process can take no more than `bytes` of address space beyond what it has. The
+/// address sanitizer reserves far more than it uses, so under it nothing is bounded.
+class BoundedMemory {
+public:
+    explicit BoundedMemory(std::size_t bytes) {
+        getrlimit(RLIMIT_AS, &before);
+#ifndef __SANITIZE_ADDRESS__
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (!line.starts_with("VmSize:")) continue;
+            const rlimit bound{std::stoull(line.substr(7)) * 1024 + bytes, before.rlim_max};
+            setrlimit(RLIMIT_AS, &bound);
+        }
+#endif
+    }
+    ~BoundedMemory() { setrlimit(RLIMIT_AS, &before); }
+
+private:
+    rlimit before{};
+};
+
+// A 64 MiB string without its end cost half a gigabyte to refuse, and wrote the whole of it to the log at
+// every read.
+TEST_F(SaveFile, ADamagedFileAsLargeAsAllowedIsRefusedInLittleMemoryAndOneShortLine) {
+    constexpr std::size_t kBound = DataSaveEncry::kMaxFileSize;
+    // As large as may be read, of `unit` over and over between `start` and `end`.
+    const auto filled = [](std::string_view start, std::string_view unit, std::string_view end) {
+        std::string body(unit);
+        const std::size_t room = (kBound - start.size() - end.size()) / unit.size() * unit.size();
+        while (body.size() < room) body += body;
+        body.resize(room);
+        return std::string(start) + body + std::string(end);
+    };
+    const std::string texts[] = {
+        filled(R"({"data":")", "A", ""),
+        filled(R"({"data":")", "A", "\x01\"}"),
+        filled(R"({"data":")", "A", "\\q\"}"),
+        filled(R"({"data":")", "A", "\\udc00\"}"),
+        filled(R"({"data":")", "A", "\xC0\x80\"}"),
+        filled(R"({"size":)", "1", "e}"),
+        filled("", "[", ""),
+        filled(R"({"data":[)", "0,", "0]}"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(text.size() - 8));
+        Put(text);
+        errors.clear();
+        SaveStore::Status status{};
+        {
+            const BoundedMemory bound(4 * kBound);
+            status = state->store.Load().status;
+        }
+        EXPECT_EQ(status, SaveStore::Status::kBadWrapper);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_LE(errors.front().size(), 400);
+        EXPECT_THAT(errors.front(), Not(HasSubstr("alloc")));
+    }
 }
 
 // The name that the notice gives is found at once, even where no name can be looked at.

@@ -53,8 +53,10 @@ std::string ReadBytes(const std::string& path, std::size_t maxBytes) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), path);
     CheckCall(::fstat(file.Get(), &status), path);
     CheckReadable(status, maxBytes, path);
-    // The file may grow while it is read.
+    // Room for the whole file from the start, since growing step by step would cost up to twice its size;
+    // the file may still grow while it is read.
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 16];
     while (const auto count = CheckCall(TEMP_FAILURE_RETRY(::read(file.Get(), block, sizeof block)), path)) {
         bytes.append(block, count);
@@ -146,10 +148,10 @@ bool VTUtils::WriteText(const std::string& path, std::string_view contents) {
 }
 
 std::string VTUtils::ReadFiles(const std::string& path, std::size_t maxBytes) {
-    const std::string bytes = ReadBytes(path, maxBytes);
-    if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+    std::string bytes = ReadBytes(path, maxBytes);
     if (bytes.starts_with("\xFF\xFE")) return FromUtf16(std::string_view(bytes).substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return FromUtf16(std::string_view(bytes).substr(2), true);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     return bytes;
 }
 
