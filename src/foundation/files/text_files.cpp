@@ -200,6 +200,16 @@ std::string VTUtils::LinkedFile(const std::string& path) {
     return end.IsFile() ? end.name.string() : path;
 }
 
+std::string VTUtils::MissingLinkedFile(const std::string& path) {
+    const LinkEnd end(path);
+    if (end.error != ENOENT || end.name == path) return {};
+    struct stat folder {};
+    const std::filesystem::path parent = end.name.parent_path();
+    const bool isFolder =
+        ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    return isFolder ? end.name.string() : std::string();
+}
+
 void VTUtils::CreateDirectory(const std::string& path) { std::filesystem::create_directories(path); }
 
 }  // namespace myriad

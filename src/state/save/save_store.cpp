@@ -46,6 +46,8 @@ bool SaveStore::IsMissing() const {
     return std::filesystem::symlink_status(SaveFile(), error).type() == std::filesystem::file_type::not_found;
 }
 
+std::string SaveStore::MissingTarget() const { return VTUtils::MissingLinkedFile(SaveFile()); }
+
 std::string SaveStore::KeptSource() const { return VTUtils::LinkedFile(SaveFile()); }
 
 std::string SaveStore::KeptFile(Kept kind) const {
@@ -97,16 +99,23 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
         if (text.size() > DataSaveEncry::kMaxFileSize) throw std::length_error("it could not be read again");
     };
     if (!Attempt("write the save", encode)) return Written::kFailed;
+    // A link to where no save is yet, in a folder that stands, has nothing to keep: a start-over that was
+    // cut short between keeping the old save and writing the new one leaves just that. The link stays, and
+    // the new save goes where it leads.
+    std::string destination = keep ? MissingTarget() : std::string();
     std::optional<Moved> kept;
-    if (keep && !Attempt("keep the old save", [&] { kept = KeepPresentSave(*keep); })) {
+    if (keep && destination.empty() &&
+        !Attempt("keep the old save", [&] { kept = KeepPresentSave(*keep); })) {
         return Written::kNotKept;
     }
     const std::optional<Kept> kind = std::exchange(keep, std::nullopt);
     // A linked save that was kept has left its link leading nowhere for the moment: the new one goes where
     // the old one was.
+    if (kept) destination = kept->from;
+    if (destination.empty()) destination = SaveFile();
     const bool written = Attempt("write the save", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
-        VTUtils::SaveFiles(kept ? kept->from : SaveFile(), text);
+        VTUtils::SaveFiles(destination, text);
     });
     if (written) return Written::kDone;
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.

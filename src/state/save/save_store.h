@@ -34,6 +34,9 @@ public:
     std::string KeptFile(Kept kind) const;
     /// Whether nothing at all stands at the save's name, not even a link that leads nowhere.
     bool IsMissing() const;
+    /// The file that the save's name links to, when it is not there but its folder is; empty otherwise. A
+    /// save that must be kept has nothing to keep then, and the new one is written there.
+    std::string MissingTarget() const;
 
     /// Only reads; it neither throws nor moves a damaged file.
     Loaded Load() const;
