@@ -162,7 +162,7 @@ TEST_F(SaveFile, ASaveThatCannotBeKeptIsNotWrittenOver) {
         const FullDisk full;
         state->Save();
     }
-    EXPECT_THAT(host.toasts, ElementsAre("存档失败：无法保留旧存档", "存档失败，请检查存储空间"));
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败：无法保留旧存档", "存档失败，存储空间不足"));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be read"), HasSubstr("keep the old save"),
                                     HasSubstr("write the save")));
     EXPECT_EQ(VTUtils::ReadFiles(Path()), "damaged");
@@ -197,7 +197,7 @@ TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
     EXPECT_TRUE(fs::is_symlink(Path()));
     EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
     EXPECT_EQ(VTUtils::ReadFiles(synced / "save5-damaged-1.json"), "damaged");
-    EXPECT_THAT(host.toasts, ElementsAre("存档失败，请检查存储空间"));
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败，存储空间不足"));
     EXPECT_EQ(FilesInFolder(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
     Restart();
@@ -304,21 +304,43 @@ TEST_F(SaveFile, AFolderThatCannotBeSearchedStillNamesTheFirstKeptCopy) {
     EXPECT_EQ(state->store.KeptFile(*kind), Kept("damaged", 1));
 }
 
-TEST_F(SaveFile, AFailedWriteIsAnnouncedAndTheNextOneWorks) {
+// Every failure read "check the storage", which sent a player with room to spare looking in the wrong place.
+TEST_F(SaveFile, AFailedWriteSaysWhyAndTheNextOneWorks) {
+    namespace fs = std::filesystem;
     state->AddMoney(5);
     state->Save();
     const std::string old = VTUtils::ReadFiles(Path());
-    state->AddMoney(5);
-    {
-        const FullDisk full;
-        state->Save();
+    // Folders where the temporary files go, which no one can clear away.
+    const auto inTheWay = [this] {
+        for (const std::string& file : {Path(), state->store.SaveFileAD()})
+            fs::create_directories(file + ".tmp/x");
+        return std::shared_ptr<void>(nullptr, [this](void*) {
+            for (const std::string& file : {Path(), state->store.SaveFileAD()}) fs::remove_all(file + ".tmp");
+        });
+    };
+    const std::pair<std::function<std::shared_ptr<void>()>, const char*> faults[] = {
+        {[] { return std::make_shared<FullDisk>(0); }, "存档失败，存储空间不足"},
+        {[this] { return std::make_shared<ReadOnlyFolder>(state->store.SaveDirectory()); },
+         "存档失败，存档文件夹无法写入"},
+        {inTheWay, "存档失败，请检查存档文件"},
+    };
+    for (const auto& [fault, toast] : faults) {
+        SCOPED_TRACE(toast);
+        state->AddMoney(5);
+        {
+            const std::shared_ptr<void> broken = fault();
+            state->Save();
+            state->SaveADFree("key");
+        }
+        EXPECT_THAT(std::exchange(host.toasts, {}), ElementsAre(toast, toast));
+        EXPECT_THAT(std::exchange(errors, {}),
+                    ElementsAre(HasSubstr("write the save"), HasSubstr("write the ad-free key")));
+        EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
     }
-    EXPECT_THAT(host.toasts, ElementsAre("存档失败，请检查存储空间"));
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("write the save")));
-    EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
     state->Save();
     Restart();
-    EXPECT_EQ(state->money(), 10);
+    EXPECT_EQ(state->money(), 20);
+    EXPECT_EQ(FilesInFolder(), 1);
 }
 
 TEST_F(SaveFile, IsNotWrittenWhileLockedOrInATestBuild) {

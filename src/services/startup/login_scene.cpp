@@ -167,6 +167,8 @@ void LoginScene::StartOver() {
         case SaveStore::Written::kNotKept:
             return ShowNotice(Format("错误提示：无法保留旧存档，存档未改动<br>程序版本[{0}]", App().version),
                               &LoginScene::StartOver);
+        case SaveStore::Written::kNoRoom:
+        case SaveStore::Written::kLocked:
         case SaveStore::Written::kFailed: return ShowFileError(&LoginScene::StartOver);
     }
 }

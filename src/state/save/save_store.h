@@ -13,7 +13,9 @@ public:
     enum class Status { kLoaded, kMissing, kUnreadable, kTooLarge, kBadWrapper, kBadData };
     /// A save that is written over is first kept beside the new one, under a name that says which it was.
     enum class Kept { kDamaged, kNewer };
-    enum class Written { kDone, kNotKept, kFailed };
+    /// `kNoRoom`: the disk, the quota or the file size limit is full; `kLocked`: the folder or file may not
+    /// be written; `kFailed`: anything else.
+    enum class Written { kDone, kNotKept, kNoRoom, kLocked, kFailed };
 
     struct Loaded {
         Status status;
@@ -47,7 +49,7 @@ public:
 
     /// Empty without a key.
     std::string ReadADFreeKey() const;
-    bool WriteADFreeKey(const std::string& key) const;
+    [[nodiscard]] Written WriteADFreeKey(const std::string& key) const;
 
 private:
     struct Moved {
