@@ -204,6 +204,28 @@ TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
     EXPECT_EQ(state->money(), 14);
 }
 
+// What a start-over through a link leaves when it is cut short: a link to no file, in a folder that stands.
+TEST_F(SaveFile, ALinkToAFileNotThereYetIsWrittenThroughOnceTheSaveMustBeKept) {
+    namespace fs = std::filesystem;
+    const fs::path synced = folder.Path() / "synced";
+    fs::create_directories(synced);
+    VTUtils::CreateDirectory(state->store.SaveDirectory());
+    fs::create_symlink(synced / "mine.json", Path());
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kUnreadable);
+    Restart();
+    state->AddMoney(7);
+    {
+        const FullDisk full;
+        state->Save();
+    }
+    state->Save();
+    EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1);
+    EXPECT_EQ(FilesInFolder(), 1);
+    Restart();
+    EXPECT_EQ(state->money(), 7);
+}
+
 // An unmounted folder, a pipe or a device is no missing save, and must not be taken for one: the first write
 // would replace what the player still has. Nothing is read from it, nor waited for.
 TEST_F(SaveFile, ANameThatLeadsToNoPlainFileIsUnreadableAndKeptAsItIs) {

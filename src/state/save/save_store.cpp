@@ -133,7 +133,8 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
     });
     if (written == Written::kDone) return written;
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.
-    bool putBack = false;
+    // With nothing kept, the next write tries the same again.
+    bool putBack = !kept;
     if (kept) Attempt("put the old save back", [&] { putBack = VTUtils::MoveFile(kept->to, kept->from); });
     if (putBack) keep = kind;
     return written;
