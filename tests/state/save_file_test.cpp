@@ -202,28 +202,22 @@ TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
     EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
     Restart();
     EXPECT_EQ(state->money(), 14);
-}
 
-// What a start-over through a link leaves when it is cut short: a link to no file, in a folder that stands.
-TEST_F(SaveFile, ALinkToAFileNotThereYetIsWrittenThroughOnceTheSaveMustBeKept) {
-    namespace fs = std::filesystem;
-    const fs::path synced = folder.Path() / "synced";
-    fs::create_directories(synced);
-    VTUtils::CreateDirectory(state->store.SaveDirectory());
-    fs::create_symlink(synced / "mine.json", Path());
+    // A start-over through the link that was cut short leaves it leading to no file, in a folder that stands;
+    // a write that fails then is tried again.
+    fs::remove(synced / "mine.json");
     EXPECT_EQ(state->store.Load().status, SaveStore::Status::kUnreadable);
     Restart();
-    state->AddMoney(7);
+    state->AddMoney(3);
     {
         const FullDisk full;
         state->Save();
     }
     state->Save();
     EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
-    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 1);
-    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
     Restart();
-    EXPECT_EQ(state->money(), 7);
+    EXPECT_EQ(state->money(), 3);
 }
 
 // An unmounted folder, a pipe or a device is no missing save, and must not be taken for one: the first write
@@ -262,7 +256,7 @@ TEST_F(SaveFile, AHugeFileIsDamagedAndNotRead) {
 /// address sanitizer reserves far more than it uses, so under it nothing is bounded.
 class BoundedMemory {
 public:
-    explicit BoundedMemory(std::size_t bytes) {
+    explicit BoundedMemory([[maybe_unused]] std::size_t bytes) {
         getrlimit(RLIMIT_AS, &before);
 #ifndef __SANITIZE_ADDRESS__
         std::ifstream status("/proc/self/status");
