@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -48,6 +49,9 @@ int ParseAndRun(CLI::App& parser, AppOptions& options, int argc, const char* con
     parser.add_option("--assets", options.assetsFolder, "The folder of design data, pictures and sounds");
     parser.add_option("--settings", settingsFile, "A JSON file of servers and links");
     parser.add_flag("--local-services", options.localServices, "Run the outside services inside the game");
+    // A file that grows beyond the size limit fails to be written, as on a full disk; left to itself, the
+    // limit would end the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         parser.parse(argc, argv);
         if (options.assetsFolder.empty()) options.assetsFolder = AssetsBesideProgram();

@@ -31,6 +31,9 @@ struct VTUtils {
     /// The plain file that `path` leads to through its links; `path` itself when it is no link, or when its
     /// links lead to no plain file.
     static std::string LinkedFile(const std::string& path);
+    /// Where the links of `path` lead when no file stands there yet but its folder does; empty when `path` is
+    /// no link, when its links lead to anything at all, or into a folder that is not there.
+    static std::string MissingLinkedFile(const std::string& path);
     /// Renames the file in one step and never over another: false, with nothing moved, when `to` is taken.
     /// Once the file has moved, a folder that cannot be synced is logged, not thrown.
     static bool MoveFile(const std::string& from, const std::string& to);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/format_error.h"
 #include "foundation/vt_utils.h"
@@ -42,6 +44,32 @@ TEST(TextFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     VTUtils::SaveFiles(path, "new");
     EXPECT_EQ(VTUtils::ReadFiles(path), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A player who keeps the save from other eyes, or gives it to another account, wants that to last.
+TEST(TextFiles, KeepTheModeAndOwnerOfTheFileThatTheyReplace) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path path = folder.Path() / "save", link = folder.Path() / "link";
+    fs::create_symlink(path, link);
+    const mode_t mask = ::umask(022);
+    VTUtils::SaveFiles(path, "new");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644)) << "a new file is as it always was";
+    const uid_t owner = ::geteuid() == 0 ? 4321 : ::geteuid();
+    const gid_t group = ::geteuid() == 0 ? 8765 : ::getegid();
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        fs::permissions(path, mode);
+        for (const fs::path& name : {path, link}) {
+            VTUtils::SaveFiles(name, "text");
+            struct stat status {};
+            ASSERT_EQ(::stat(path.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 0777, static_cast<mode_t>(mode)) << name;
+            EXPECT_EQ(status.st_uid, owner);
+            EXPECT_EQ(status.st_gid, group);
+        }
+    }
+    ::umask(mask);
 }
 
 TEST(TextFiles, AreMovedButNeverOverAnother) {

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "journeys/journey.h"
@@ -165,6 +166,56 @@ TEST_F(StartingOver, ALinkedSaveIsPlayedAndKeptWhereItsLinkLeads) {
     EXPECT_EQ(fs::read_symlink(saveFile), synced / "mine.json");
     EXPECT_EQ(store.Load().status, SaveStore::Status::kLoaded);
     EXPECT_EQ(FilesInFolder(), 1);
+}
+
+// Starting over through a link renames the file that it leads to, then writes a temporary file beside it and
+// renames that in its place. A kill between two of these steps left a link to no file, which the next start
+// over renamed in place of the new save.
+TEST_F(StartingOver, ALinkedSaveThatAKillCutShortIsWrittenThroughItsLink) {
+    namespace fs = std::filesystem;
+    const fs::path synced = Path("synced"), target = synced / "mine.json",
+                   kept = synced / "save5-damaged-1.json";
+    fs::create_directories(synced);
+    ReturnWithSave("");
+    fs::remove(saveFile);
+    fs::create_symlink(target, saveFile);
+    VTUtils::WriteText(kept, "no JSON");
+    const std::string fresh = SaveText(GlobalRole::VersionBuild, "fresh");
+    // Killed before the temporary file, while it was written, and before it was renamed.
+    for (const std::optional<std::string>& temporary :
+         {std::optional<std::string>(), {fresh.substr(0, 40)}, {fresh}}) {
+        SCOPED_TRACE(temporary ? temporary->size() : 0);
+        fs::remove(target);
+        if (temporary) std::ofstream(target.string() + ".tmp") << *temporary;
+        Launch();
+        EXPECT_TRUE(Sees("错误提示：无法读取存档文件\n程序版本["));
+        EXPECT_TRUE(Sees("重新开始时，新存档会写入\n" + target.string()));
+        Press("保留旧存档，重新开始");
+        EXPECT_EQ(Scene(), kGameScene);
+        Game().Quit();
+        EXPECT_EQ(fs::read_symlink(saveFile), target);
+        EXPECT_EQ(SaveStore(dataFolder.Path()).Load().status, SaveStore::Status::kLoaded);
+        EXPECT_EQ(VTUtils::ReadFiles(kept), "no JSON");
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2) << "no temporary file is left";
+        EXPECT_EQ(FilesInFolder(), 1);
+    }
+}
+
+// The player is told where a kept save lies as they would look for it, whatever way the game was given.
+TEST_F(StartingOver, NamesTheKeptSaveByAPlainPath) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("synced"));
+    fs::create_directories(Path("detour"));
+    options.app.dataFolder = Path("detour/..");
+    ReturnWithSave("");
+    fs::remove(saveFile);
+    fs::create_symlink("../synced/mine.json", saveFile);
+    VTUtils::WriteText(Path("synced/mine.json"), "no JSON");
+    Launch();
+    EXPECT_TRUE(Sees("重新开始时，旧存档会改名保留为\n" + Path("synced/save5-damaged-1.json")));
+    fs::remove(Path("synced/mine.json"));
+    Launch();
+    EXPECT_TRUE(Sees("重新开始时，新存档会写入\n" + Path("synced/mine.json")));
 }
 
 TEST_F(StartingOver, LeavesTheSaveAsItIsWhenItCannotBeKept) {

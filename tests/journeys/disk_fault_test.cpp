@@ -8,8 +8,6 @@
 namespace myriad {
 namespace {
 
-constexpr const char* kToast = "存档失败，请检查存储空间";
-
 /// The parameter says whether the disk is full; if not, the data folder is read-only.
 class DiskFault : public Journey, public testing::WithParamInterface<bool> {
 protected:
@@ -28,7 +26,7 @@ protected:
     void PlayUntilASaveFails() {
         const std::int64_t level = Save().saveGameBase.gameWave;
         WaitUntil([&] { return Save().saveGameBase.gameWave > level; }, 120);
-        WaitFor(kToast, 5);
+        WaitFor(GetParam() ? "存档失败，存储空间不足" : "存档失败，存档文件夹无法写入", 5);
     }
 
     /// The log may itself lie on the disk.

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
 #include <fstream>
 #include <regex>
@@ -46,7 +48,8 @@ protected:
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
     }
 
-    void PlayFromTheTitleIntoABattleAndSave(const std::filesystem::path& share);
+    /// Ends the game by `signal`, which must save.
+    void PlayFromTheTitleIntoABattleAndSave(const std::filesystem::path& share, int signal);
 
     TemporaryFolder data;
     std::filesystem::path program = BuildFolder() / "bin/myriad";
@@ -71,6 +74,26 @@ TEST_F(ProgramTest, RefusesASecondCopyAndQuitsCleanlyOnASignal) {
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0) << game.Errors();
     }
+}
+
+// A file size limit killed the game by a signal in the middle of its first save, and a picture that was cut
+// short was reported as taken.
+TEST_F(ProgramTest, AFileSizeLimitFailsEachWriteButEndsNothing) {
+    namespace fs = std::filesystem;
+    const fs::path commands = data.Path() / "commands", shot = data.Path() / "shot.png";
+    VTUtils::WriteText(commands, "wait 70\nsee\nshot " + shot.string() + "\nquit\n");
+    ChildProcess drive({"bash", "-c", R"(ulimit -f 2; exec "$0" --data-dir "$1" --scene GameScene < "$2")",
+                        BuildFolder() / "bin/myriad-drive", data.Path(), commands});
+    EXPECT_EQ(drive.Wait(), 1) << "a command failed" << drive.Errors();
+    std::istringstream lines(drive.Output());
+    std::vector<nlohmann::json> answers;
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 4) << drive.Output();
+    EXPECT_THAT(answers[1]["toasts"], testing::Contains("存档失败，存储空间不足"));
+    EXPECT_EQ(answers[2]["ok"], false);
+    EXPECT_THAT(answers[2].value("error", ""), HasSubstr("shot.png"));
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_TRUE(fs::is_empty(data.Path() / "QLSaveFiles")) << "no temporary file is left";
 }
 
 /// Plays the first start without a window, to learn where its buttons are.
@@ -108,7 +131,7 @@ void ExpectTheDesktopToKnowTheWindow(const ChildProcess& game, const std::filesy
 }
 
 /// Clicks through the first start of `program`, whose installation put its desktop files in `share`.
-void ProgramTest::PlayFromTheTitleIntoABattleAndSave(const std::filesystem::path& share) {
+void ProgramTest::PlayFromTheTitleIntoABattleAndSave(const std::filesystem::path& share, int signal) {
     const std::vector<Vec2> places = PlacesOf({"同意", "开始游戏"});
     ASSERT_EQ(places.size(), 2u);
 
@@ -136,7 +159,7 @@ void ProgramTest::PlayFromTheTitleIntoABattleAndSave(const std::filesystem::path
         return display.At(static_cast<int>(redPoint.x), static_cast<int>(redPoint.y)) ==
                Pixel{0xff, 0x47, 0x57, 0xff};
     })) << game.Errors();
-    game.Signal(SIGTERM);
+    game.Signal(signal);
     ASSERT_EQ(game.Wait(), 0) << game.Errors();
 
     const SaveStore::Loaded saved = SaveStore(data.Path()).Load();
@@ -149,7 +172,8 @@ TEST_F(ProgramTest, AnInstalledCopyPlaysFromTheTitleIntoABattleAndSaves) {
     const TemporaryFolder installation;
     ASSERT_EQ(ChildProcess({"cmake", "--install", BuildFolder(), "--prefix", installation.Path()}).Wait(), 0);
     program = installation.Path() / "bin/myriad";
-    PlayFromTheTitleIntoABattleAndSave(installation.Path() / "share");
+    // Closing the terminal that started it ended it unsaved.
+    PlayFromTheTitleIntoABattleAndSave(installation.Path() / "share", SIGHUP);
 }
 
 /// Packing compresses every asset, and packing and lintian look into every file.
@@ -351,7 +375,7 @@ TEST_F(ProgramTest, TheDebianPackagePassesItsChecksAndPlaysFromWhereItUnpacks) {
     ExpectTheManualToRenderInBothLocales(root / "usr/share/man", release[1]);
 
     program = root / "usr/games/myriad";
-    PlayFromTheTitleIntoABattleAndSave(root / "usr/share");
+    PlayFromTheTitleIntoABattleAndSave(root / "usr/share", SIGTERM);
 }
 
 }  // namespace

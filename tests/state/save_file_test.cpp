@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "fixtures/state_fixture.h"
@@ -15,6 +18,7 @@ using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SaveFile : public StateFixture {
 protected:
@@ -158,7 +162,7 @@ TEST_F(SaveFile, ASaveThatCannotBeKeptIsNotWrittenOver) {
         const FullDisk full;
         state->Save();
     }
-    EXPECT_THAT(host.toasts, ElementsAre("存档失败：无法保留旧存档", "存档失败，请检查存储空间"));
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败：无法保留旧存档", "存档失败，存储空间不足"));
     EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be read"), HasSubstr("keep the old save"),
                                     HasSubstr("write the save")));
     EXPECT_EQ(VTUtils::ReadFiles(Path()), "damaged");
@@ -193,11 +197,27 @@ TEST_F(SaveFile, ALinkedSaveStaysLinkedAndIsKeptBesideItsTarget) {
     EXPECT_TRUE(fs::is_symlink(Path()));
     EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
     EXPECT_EQ(VTUtils::ReadFiles(synced / "save5-damaged-1.json"), "damaged");
-    EXPECT_THAT(host.toasts, ElementsAre("存档失败，请检查存储空间"));
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败，存储空间不足"));
     EXPECT_EQ(FilesInFolder(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
     Restart();
     EXPECT_EQ(state->money(), 14);
+
+    // A start-over through the link that was cut short leaves it leading to no file, in a folder that stands;
+    // a write that fails then is tried again.
+    fs::remove(synced / "mine.json");
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kUnreadable);
+    Restart();
+    state->AddMoney(3);
+    {
+        const FullDisk full;
+        state->Save();
+    }
+    state->Save();
+    EXPECT_EQ(fs::read_symlink(Path()), synced / "mine.json");
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), 2);
+    Restart();
+    EXPECT_EQ(state->money(), 3);
 }
 
 // An unmounted folder, a pipe or a device is no missing save, and must not be taken for one: the first write
@@ -232,6 +252,65 @@ TEST_F(SaveFile, AHugeFileIsDamagedAndNotRead) {
     EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
 }
 
+/// While it lives, this process can take no more than `bytes` of address space beyond what it has. The
+/// address sanitizer reserves far more than it uses, so under it nothing is bounded.
+class BoundedMemory {
+public:
+    explicit BoundedMemory([[maybe_unused]] std::size_t bytes) {
+        getrlimit(RLIMIT_AS, &before);
+#ifndef __SANITIZE_ADDRESS__
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (!line.starts_with("VmSize:")) continue;
+            const rlimit bound{std::stoull(line.substr(7)) * 1024 + bytes, before.rlim_max};
+            setrlimit(RLIMIT_AS, &bound);
+        }
+#endif
+    }
+    ~BoundedMemory() { setrlimit(RLIMIT_AS, &before); }
+
+private:
+    rlimit before{};
+};
+
+// A 64 MiB string without its end cost half a gigabyte to refuse, and wrote the whole of it to the log at
+// every read.
+TEST_F(SaveFile, ADamagedFileAsLargeAsAllowedIsRefusedInLittleMemoryAndOneShortLine) {
+    constexpr std::size_t kBound = DataSaveEncry::kMaxFileSize;
+    // As large as may be read, of `unit` over and over between `start` and `end`.
+    const auto filled = [](std::string_view start, std::string_view unit, std::string_view end) {
+        std::string body(unit);
+        const std::size_t room = (kBound - start.size() - end.size()) / unit.size() * unit.size();
+        while (body.size() < room) body += body;
+        body.resize(room);
+        return std::string(start) + body + std::string(end);
+    };
+    const std::string texts[] = {
+        filled(R"({"data":")", "A", ""),
+        filled(R"({"data":")", "A", "\x01\"}"),
+        filled(R"({"data":")", "A", "\\q\"}"),
+        filled(R"({"data":")", "A", "\\udc00\"}"),
+        filled(R"({"data":")", "A", "\xC0\x80\"}"),
+        filled(R"({"size":)", "1", "e}"),
+        filled("", "[", ""),
+        filled(R"({"data":[)", "0,", "0]}"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(text.size() - 8));
+        Put(text);
+        errors.clear();
+        SaveStore::Status status{};
+        {
+            const BoundedMemory bound(4 * kBound);
+            status = state->store.Load().status;
+        }
+        EXPECT_EQ(status, SaveStore::Status::kBadWrapper);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_LE(errors.front().size(), 400);
+        EXPECT_THAT(errors.front(), Not(HasSubstr("alloc")));
+    }
+}
+
 // The name that the notice gives is found at once, even where no name can be looked at.
 TEST_F(SaveFile, AFolderThatCannotBeSearchedStillNamesTheFirstKeptCopy) {
     Put("damaged");
@@ -241,21 +320,43 @@ TEST_F(SaveFile, AFolderThatCannotBeSearchedStillNamesTheFirstKeptCopy) {
     EXPECT_EQ(state->store.KeptFile(*kind), Kept("damaged", 1));
 }
 
-TEST_F(SaveFile, AFailedWriteIsAnnouncedAndTheNextOneWorks) {
+// Every failure read "check the storage", which sent a player with room to spare looking in the wrong place.
+TEST_F(SaveFile, AFailedWriteSaysWhyAndTheNextOneWorks) {
+    namespace fs = std::filesystem;
     state->AddMoney(5);
     state->Save();
     const std::string old = VTUtils::ReadFiles(Path());
-    state->AddMoney(5);
-    {
-        const FullDisk full;
-        state->Save();
+    // Folders where the temporary files go, which no one can clear away.
+    const auto inTheWay = [this] {
+        for (const std::string& file : {Path(), state->store.SaveFileAD()})
+            fs::create_directories(file + ".tmp/x");
+        return std::shared_ptr<void>(nullptr, [this](void*) {
+            for (const std::string& file : {Path(), state->store.SaveFileAD()}) fs::remove_all(file + ".tmp");
+        });
+    };
+    const std::pair<std::function<std::shared_ptr<void>()>, const char*> faults[] = {
+        {[] { return std::make_shared<FullDisk>(0); }, "存档失败，存储空间不足"},
+        {[this] { return std::make_shared<ReadOnlyFolder>(state->store.SaveDirectory()); },
+         "存档失败，存档文件夹无法写入"},
+        {inTheWay, "存档失败，请检查存档文件"},
+    };
+    for (const auto& [fault, toast] : faults) {
+        SCOPED_TRACE(toast);
+        state->AddMoney(5);
+        {
+            const std::shared_ptr<void> broken = fault();
+            state->Save();
+            state->SaveADFree("key");
+        }
+        EXPECT_THAT(std::exchange(host.toasts, {}), ElementsAre(toast, toast));
+        EXPECT_THAT(std::exchange(errors, {}),
+                    ElementsAre(HasSubstr("write the save"), HasSubstr("write the ad-free key")));
+        EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
     }
-    EXPECT_THAT(host.toasts, ElementsAre("存档失败，请检查存储空间"));
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("write the save")));
-    EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
     state->Save();
     Restart();
-    EXPECT_EQ(state->money(), 10);
+    EXPECT_EQ(state->money(), 20);
+    EXPECT_EQ(FilesInFolder(), 1);
 }
 
 TEST_F(SaveFile, IsNotWrittenWhileLockedOrInATestBuild) {

@@ -13,13 +13,26 @@
 namespace myriad {
 namespace {
 
-void WriteDurably(const std::string& path, std::string_view data) {
+/// A file that another replaces keeps the permissions that the player gave it, and its owner and group where
+/// this process may give them: root may give a file to anyone, and a user to a group of their own. Failing
+/// that, it is this process's, as a new file would be.
+void TakeOwnerAndMode(int file, const struct stat& old) {
+    const bool given = ::fchown(file, old.st_uid, old.st_gid) == 0 || ::fchown(file, -1, old.st_gid) == 0;
+    static_cast<void>(given);
+    // A file system without permissions refuses, and the file is as it would be anyway.
+    static_cast<void>(::fchmod(file, old.st_mode & 0777));
+}
+
+/// `old` is the file that the new one replaces, if there is one.
+void WriteDurably(const std::string& path, std::string_view data, const struct stat* old) {
     // Whatever a killed process or anyone else left at the name goes first: opening a pipe there would wait
     // for a reader, and a device or another file's hard link would be written into.
     if (::unlink(path.c_str()) < 0 && errno != ENOENT)
         throw std::system_error(errno, std::generic_category(), path);
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666),
+    const mode_t mode = old ? old->st_mode & 0777 : 0666;
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode),
                         path);
+    if (old) TakeOwnerAndMode(file.Get(), *old);
     while (!data.empty()) {
         data.remove_prefix(
             CheckCall(TEMP_FAILURE_RETRY(::write(file.Get(), data.data(), data.size())), path));
@@ -53,8 +66,10 @@ std::string ReadBytes(const std::string& path, std::size_t maxBytes) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), path);
     CheckCall(::fstat(file.Get(), &status), path);
     CheckReadable(status, maxBytes, path);
-    // The file may grow while it is read.
+    // Room for the whole file from the start, since growing step by step would cost up to twice its size;
+    // the file may still grow while it is read.
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 16];
     while (const auto count = CheckCall(TEMP_FAILURE_RETRY(::read(file.Get(), block, sizeof block)), path)) {
         bytes.append(block, count);
@@ -130,8 +145,10 @@ void VTUtils::SaveFiles(const std::string& path, std::string_view data) {
     // A fixed name beside the target, so that what a killed process left behind goes with the next write, and
     // the rename stays on one file system.
     const std::string temporary = target + ".tmp";
+    struct stat old {};
+    const bool replaces = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     try {
-        WriteDurably(temporary, data);
+        WriteDurably(temporary, data, replaces ? &old : nullptr);
         CheckCall(::rename(temporary.c_str(), target.c_str()), target);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
@@ -146,10 +163,10 @@ bool VTUtils::WriteText(const std::string& path, std::string_view contents) {
 }
 
 std::string VTUtils::ReadFiles(const std::string& path, std::size_t maxBytes) {
-    const std::string bytes = ReadBytes(path, maxBytes);
-    if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+    std::string bytes = ReadBytes(path, maxBytes);
     if (bytes.starts_with("\xFF\xFE")) return FromUtf16(std::string_view(bytes).substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return FromUtf16(std::string_view(bytes).substr(2), true);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     return bytes;
 }
 
@@ -181,6 +198,16 @@ bool VTUtils::MoveFile(const std::string& from, const std::string& to) {
 std::string VTUtils::LinkedFile(const std::string& path) {
     const LinkEnd end(path);
     return end.IsFile() ? end.name.string() : path;
+}
+
+std::string VTUtils::MissingLinkedFile(const std::string& path) {
+    const LinkEnd end(path);
+    if (end.error != ENOENT || end.name == path) return {};
+    struct stat folder {};
+    const std::filesystem::path parent = end.name.parent_path();
+    const bool isFolder =
+        ::stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    return isFolder ? end.name.string() : std::string();
 }
 
 void VTUtils::CreateDirectory(const std::string& path) { std::filesystem::create_directories(path); }

@@ -1,8 +1,12 @@
 #include "platform/video/png_file.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <system_error>
 
 #include "platform/video/sdl_support.h"
 
@@ -18,6 +22,45 @@ struct PngHeader {
     Uint32 width;  ///< Big-endian, as is the height.
     Uint32 height;
 };
+
+/// A stream that appends what is written to `bytes`, so that the encoder's writes cannot fail unseen. It
+/// frees itself when it is closed.
+SDL_RWops* GrowingText(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) ThrowSdlError("cannot encode a picture");
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return SDL_SetError("cannot seek"); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+/// Throws when any of it could not be written, and then leaves no part of a picture behind.
+void WriteWhole(const std::string& file, std::string_view bytes) {
+    const int output = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (output < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + file);
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t written = TEMP_FAILURE_RETRY(::write(output, bytes.data(), bytes.size()));
+        if (written <= 0) error = written < 0 ? errno : EIO;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    struct stat status {};
+    const bool isFile = ::fstat(output, &status) == 0 && S_ISREG(status.st_mode);
+    if (::close(output) < 0 && error == 0) error = errno;
+    if (error == 0) return;
+    if (isFile) ::unlink(file.c_str());
+    throw std::system_error(error, std::generic_category(), "cannot write " + file);
+}
 
 }  // namespace
 
@@ -44,7 +87,10 @@ void WritePng(const Bitmap& picture, const std::string& file) {
     const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(picture.begin()), picture.Width(), picture.Height(), 32, picture.BytesPerRow(),
         SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("cannot write " + file);
+    std::string bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), GrowingText(bytes), 1) != 0)
+        ThrowSdlError("cannot write " + file);
+    WriteWhole(file, bytes);
 }
 
 }  // namespace myriad

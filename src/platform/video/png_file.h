@@ -11,7 +11,7 @@ namespace myriad {
 std::optional<PixelSize> ReadPngSize(const std::string& file);
 /// An empty picture when the file cannot be read.
 Bitmap ReadPng(const std::string& file);
-/// Throws `std::runtime_error` when the file cannot be written.
+/// Throws `std::runtime_error` when the file cannot be written in full, and then leaves none of it.
 void WritePng(const Bitmap& picture, const std::string& file);
 
 }  // namespace myriad

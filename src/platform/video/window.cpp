@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -64,6 +65,10 @@ void ShowIcon(SDL_Window* window, const std::string& file) {
     }
 }
 
+/// Set when the terminal that started the game has closed. SDL turns SIGINT and SIGTERM into its quit event
+/// itself, but not SIGHUP.
+volatile std::sig_atomic_t hungUp = 0;
+
 }  // namespace
 
 Window::Video::Video() {
@@ -75,9 +80,15 @@ Window::Video::Video() {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("no display");
     SDL_StopTextInput();
+    struct sigaction hangUp {};
+    hangUp.sa_handler = [](int) { hungUp = 1; };
+    sigaction(SIGHUP, &hangUp, &beforeHangUp);
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+Window::Video::~Video() {
+    sigaction(SIGHUP, &beforeHangUp, nullptr);
+    SDL_Quit();
+}
 
 Window::Window(const std::string& title, const std::string& iconFile)
     : window(OpenWindow(title)),
@@ -99,6 +110,7 @@ std::vector<Window::Event> Window::Poll(Engine& engine) {
         if (auto input = InputEventOf(event, pointView)) engine.input.Push(std::move(*input));
         if (const auto appEvent = AppEventOf(event)) events.push_back(*appEvent);
     }
+    if (hungUp) events.push_back(Event::kQuit);
     return events;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ public:
     enum class Event {
         kPause,   ///< Minimised.
         kResume,  ///< Restored.
-        kQuit,    ///< Closed, SIGINT or SIGTERM.
+        kQuit,    ///< Closed, SIGINT, SIGTERM or SIGHUP.
     };
 
     /// Throws `std::runtime_error` with a line for the player when there is no display. `iconFile` is a PNG.
@@ -46,6 +47,8 @@ private:
     struct Video {
         Video();
         ~Video();
+
+        struct sigaction beforeHangUp {};
     };
 
     void FitScreen(Engine& engine);

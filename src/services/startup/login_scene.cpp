@@ -43,6 +43,13 @@ void WriteLoginRecord() {
     if (!VTUtils::isFileExist(file) || ReadRecord(file) != record) VTUtils::WriteText(file, record);
 }
 
+/// The path without the detours of "..", "." and links in its folders, as the player would look for it.
+std::string Plain(const std::filesystem::path& path) {
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), unknown);
+    return unknown ? path.lexically_normal().string() : (folder / path.filename()).string();
+}
+
 /// What is wrong with a save that could not be read, with {0} for the program's version.
 std::string_view DamageNotice(SaveStore::Status status) {
     switch (status) {
@@ -64,13 +71,17 @@ std::string SaveProblem() {
         kept == SaveStore::Kept::kNewer
             ? Format("存档版本[{0}]<br>程序版本[{1}]", save.tree.version, App().version)
             : Format(DamageNotice(save.status), App().version);
+    // A link to a file that is not there has nothing to keep, and the new save goes where it leads.
+    if (const std::string missing = store.MissingTarget(); !missing.empty())
+        return problem +
+               Format("<br>存档链接所指的文件不存在，<br>重新开始时，新存档会写入<br>{0}", Plain(missing));
     // A save linked from elsewhere is kept in its own folder, which the player needs to be told.
     const std::filesystem::path keptFile = store.KeptFile(*kept);
     std::error_code unknown;
     const std::string name =
         std::filesystem::equivalent(keptFile.parent_path(), store.SaveDirectory(), unknown)
             ? keptFile.filename().string()
-            : keptFile.string();
+            : Plain(keptFile);
     return problem + Format("<br>重新开始时，旧存档会改名保留为<br>{0}", name);
 }
 
@@ -156,6 +167,8 @@ void LoginScene::StartOver() {
         case SaveStore::Written::kNotKept:
             return ShowNotice(Format("错误提示：无法保留旧存档，存档未改动<br>程序版本[{0}]", App().version),
                               &LoginScene::StartOver);
+        case SaveStore::Written::kNoRoom:
+        case SaveStore::Written::kLocked:
         case SaveStore::Written::kFailed: return ShowFileError(&LoginScene::StartOver);
     }
 }

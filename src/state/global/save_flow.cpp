@@ -38,8 +38,17 @@ void LinkNodes(std::map<std::string, std::shared_ptr<Node>>& nodes,
     for (const auto& node : saved) nodes[node->name] = std::make_shared<Node>(node);
 }
 
-constexpr const char* kWriteFailed = "存档失败，请检查存储空间";
-constexpr const char* kKeepFailed = "存档失败：无法保留旧存档";
+/// What the toast says of a write that failed; nothing of one that worked.
+const char* FailureText(SaveStore::Written written) {
+    switch (written) {
+        case SaveStore::Written::kDone: return nullptr;
+        case SaveStore::Written::kNotKept: return "存档失败：无法保留旧存档";
+        case SaveStore::Written::kNoRoom: return "存档失败，存储空间不足";
+        case SaveStore::Written::kLocked: return "存档失败，存档文件夹无法写入";
+        case SaveStore::Written::kFailed: break;
+    }
+    return "存档失败，请检查存档文件";
+}
 
 }  // namespace
 
@@ -108,15 +117,11 @@ const DataSave& GlobalRole::Snapshot() {
 void GlobalRole::Save() {
     if (lockSave || ConfigDescription::configHome().configGame.isTestAPK) return;
     dataSave.version = VersionBuild;
-    switch (store.Write(Snapshot())) {
-        case SaveStore::Written::kDone: return;
-        case SaveStore::Written::kNotKept: return Host().PopText(kKeepFailed);
-        case SaveStore::Written::kFailed: return Host().PopText(kWriteFailed);
-    }
+    if (const char* failure = FailureText(store.Write(Snapshot()))) Host().PopText(failure);
 }
 
 void GlobalRole::SaveADFree(const std::string& key) {
-    if (!store.WriteADFreeKey(key)) Host().PopText(kWriteFailed);
+    if (const char* failure = FailureText(store.WriteADFreeKey(key))) Host().PopText(failure);
 }
 
 }  // namespace myriad

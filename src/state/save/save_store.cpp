@@ -10,15 +10,29 @@
 namespace myriad {
 namespace {
 
-/// Runs `action`; logs its failure and says whether it worked.
+using Written = SaveStore::Written;
+
+/// What kind of failure the system reported.
+Written FailureOf(const std::error_code& code) {
+    const std::error_condition why = code.default_error_condition();
+    const auto is = [&](int error) { return why == std::error_condition(error, std::generic_category()); };
+    if (is(ENOSPC) || is(EDQUOT) || is(EFBIG)) return Written::kNoRoom;
+    if (is(EACCES) || is(EPERM) || is(EROFS)) return Written::kLocked;
+    return Written::kFailed;
+}
+
+/// Runs `action`; logs its failure and says what kind it was, or `kDone`.
 template <class Action>
-bool Attempt(std::string_view what, Action action) {
+Written Attempt(std::string_view what, Action action) {
     try {
         action();
-        return true;
+        return Written::kDone;
+    } catch (const std::system_error& error) {
+        LogError("Cannot {}: {}", what, error.what());
+        return FailureOf(error.code());
     } catch (const std::exception& error) {
         LogError("Cannot {}: {}", what, error.what());
-        return false;
+        return Written::kFailed;
     }
 }
 
@@ -45,6 +59,8 @@ bool SaveStore::IsMissing() const {
     std::error_code error;
     return std::filesystem::symlink_status(SaveFile(), error).type() == std::filesystem::file_type::not_found;
 }
+
+std::string SaveStore::MissingTarget() const { return VTUtils::MissingLinkedFile(SaveFile()); }
 
 std::string SaveStore::KeptSource() const { return VTUtils::LinkedFile(SaveFile()); }
 
@@ -96,24 +112,32 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
         text = wrapper.ToJson();
         if (text.size() > DataSaveEncry::kMaxFileSize) throw std::length_error("it could not be read again");
     };
-    if (!Attempt("write the save", encode)) return Written::kFailed;
+    if (Attempt("write the save", encode) != Written::kDone) return Written::kFailed;
+    // A link to where no save is yet, in a folder that stands, has nothing to keep: a start-over that was
+    // cut short between keeping the old save and writing the new one leaves just that. The link stays, and
+    // the new save goes where it leads.
+    std::string destination = keep ? MissingTarget() : std::string();
     std::optional<Moved> kept;
-    if (keep && !Attempt("keep the old save", [&] { kept = KeepPresentSave(*keep); })) {
+    if (keep && destination.empty() &&
+        Attempt("keep the old save", [&] { kept = KeepPresentSave(*keep); }) != Written::kDone) {
         return Written::kNotKept;
     }
     const std::optional<Kept> kind = std::exchange(keep, std::nullopt);
     // A linked save that was kept has left its link leading nowhere for the moment: the new one goes where
     // the old one was.
-    const bool written = Attempt("write the save", [&] {
+    if (kept) destination = kept->from;
+    if (destination.empty()) destination = SaveFile();
+    const Written written = Attempt("write the save", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
-        VTUtils::SaveFiles(kept ? kept->from : SaveFile(), text);
+        VTUtils::SaveFiles(destination, text);
     });
-    if (written) return Written::kDone;
+    if (written == Written::kDone) return written;
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.
-    bool putBack = false;
+    // With nothing kept, the next write tries the same again.
+    bool putBack = !kept;
     if (kept) Attempt("put the old save back", [&] { putBack = VTUtils::MoveFile(kept->to, kept->from); });
     if (putBack) keep = kind;
-    return Written::kFailed;
+    return written;
 }
 
 std::string SaveStore::ReadADFreeKey() const {
@@ -124,7 +148,7 @@ std::string SaveStore::ReadADFreeKey() const {
     return key;
 }
 
-bool SaveStore::WriteADFreeKey(const std::string& key) const {
+SaveStore::Written SaveStore::WriteADFreeKey(const std::string& key) const {
     return Attempt("write the ad-free key", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
         VTUtils::SaveFiles(SaveFileAD(), key);

@@ -13,7 +13,9 @@ public:
     enum class Status { kLoaded, kMissing, kUnreadable, kTooLarge, kBadWrapper, kBadData };
     /// A save that is written over is first kept beside the new one, under a name that says which it was.
     enum class Kept { kDamaged, kNewer };
-    enum class Written { kDone, kNotKept, kFailed };
+    /// `kNoRoom`: the disk, the quota or the file size limit is full; `kLocked`: the folder or file may not
+    /// be written; `kFailed`: anything else.
+    enum class Written { kDone, kNotKept, kNoRoom, kLocked, kFailed };
 
     struct Loaded {
         Status status;
@@ -34,6 +36,9 @@ public:
     std::string KeptFile(Kept kind) const;
     /// Whether nothing at all stands at the save's name, not even a link that leads nowhere.
     bool IsMissing() const;
+    /// The file that the save's name links to, when it is not there but its folder is; empty otherwise. A
+    /// save that must be kept has nothing to keep then, and the new one is written there.
+    std::string MissingTarget() const;
 
     /// Only reads; it neither throws nor moves a damaged file.
     Loaded Load() const;
@@ -44,7 +49,7 @@ public:
 
     /// Empty without a key.
     std::string ReadADFreeKey() const;
-    bool WriteADFreeKey(const std::string& key) const;
+    [[nodiscard]] Written WriteADFreeKey(const std::string& key) const;
 
 private:
     struct Moved {
