@@ -88,13 +88,17 @@ void PayEggs(int ticks) {
     for (int i = 0; i < eggs % kKinds; ++i) GlobalRole::IAddPetCount(RuleRandom().Range(0, kKinds), 1);
 }
 
+/// The most seconds away that count.
+int LongestAbsence() {
+    return SaturatingAdd(Tuning().moneyOfflineTimeMax, GameState().bonus.nEvolutionOfflineTime);
+}
+
 }  // namespace
 
 std::optional<SaveOfflineOffer> OfflineEarningsFor(std::int64_t secondsAway) {
     const GlobalRole& state = GameState();
     const ConfigGame& tuning = Tuning();
-    const int longest = SaturatingAdd(tuning.moneyOfflineTimeMax, state.bonus.nEvolutionOfflineTime);
-    const int seconds = std::min(SaturateToInt(secondsAway), longest);
+    const int seconds = std::min(SaturateToInt(secondsAway), LongestAbsence());
     if (seconds <= 0 || tuning.moneyOfflineTime <= 0 || seconds < tuning.moneyOfflineTime)
         return std::nullopt;
     const int ticks = seconds / tuning.moneyOfflineTime;
@@ -111,14 +115,16 @@ std::optional<SaveOfflineOffer> OfflineEarningsFor(std::int64_t secondsAway) {
 }
 
 void PayOfflineEarnings(const SaveOfflineOffer& offer, bool isLookAD) {
-    const std::int64_t ticks = offer.tickOffline;
+    // Two absences of one offer, or a damaged save, draw no more than the longest absence does.
+    const int most = Tuning().moneyOfflineTime > 0 ? LongestAbsence() / Tuning().moneyOfflineTime : 0;
+    const std::int64_t ticks = std::min(offer.tickOffline, most);
     const int factor = isLookAD ? kVideoFactor : 1;
     PayMoney(offer.offlineMoney * (isLookAD ? Tuning().doubleAD : 1));
     PayEvolution(offer.offlineEvolution * factor);
     PayScore(offer.offlineScore * factor);
     PayEquipment(ticks * (isLookAD ? Tuning().percentDropWeapon : 1));
     PayFragments(ticks * factor);
-    PayEggs(offer.tickOffline);
+    PayEggs(static_cast<int>(ticks));
 }
 
 }  // namespace myriad
