@@ -190,7 +190,8 @@ TEST_F(StartingOver, ALinkedSaveThatAKillCutShortIsWrittenThroughItsLink) {
         Launch();
         EXPECT_TRUE(Sees("错误提示：无法读取存档文件\n程序版本["));
         EXPECT_TRUE(Sees("重新开始时，新存档会写入\n" + target.string()));
-        Press("保留旧存档，重新开始");
+        EXPECT_FALSE(CanTap("保留旧存档，重新开始")) << "there is no old save to keep";
+        Press("重新开始");
         EXPECT_EQ(Scene(), kGameScene);
         Game().Quit();
         EXPECT_EQ(fs::read_symlink(saveFile), target);

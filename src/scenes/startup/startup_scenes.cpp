@@ -53,7 +53,8 @@ Node Notice(LoginScene& login) {
     const Node startOver = Choice(
         login,
         "存档还没有被改动。<br>可以退出，更新游戏或检查存档文件后再试。<br>重新开始会清除游戏里的全部进度。",
-        RedButton("保留旧存档，重新开始"), LoginScene::kStartOver);
+        ToneButton(Tone::kRed, ButtonLabel("保留旧存档，重新开始").BIND(login.textStartOver)),
+        LoginScene::kStartOver);
     const Node retry = Choice(login, "请检查存储空间和文件夹权限。", GreenButton("重试"), LoginScene::kRetry);
     return Dialog(
         "无法进入游戏", {},

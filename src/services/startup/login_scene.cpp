@@ -193,6 +193,8 @@ void LoginScene::ShowNotice(const std::string& text, Step step) {
     textVersion->SetText(text);
     choiceRetry->SetShown(retry != nullptr);
     choiceStartOver->SetShown(retry == nullptr);
+    // A link to a file that is not there leaves no old save to keep.
+    textStartOver->SetText(GameState().store.MissingTarget().empty() ? "保留旧存档，重新开始" : "重新开始");
     buttonNewVerison->Show();
 }
 

@@ -21,6 +21,7 @@ public:
     Ref<Object> buttonNewVerison;  ///< The notice, which offers one of the two choices below, and quitting.
     Ref<Text> textVersion;
     Ref<Object> choiceStartOver;
+    Ref<Text> textStartOver;  ///< Says whether the old save is kept.
     Ref<Object> choiceRetry;
 
     void OnClick(int code);
