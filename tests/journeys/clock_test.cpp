@@ -9,6 +9,7 @@
 #include "standins/loopback_time_server.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
+#include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
@@ -227,6 +228,27 @@ TEST_F(Clock, ALoneServerCannotMoveARunningClock) {
     PauseAndResume();
     EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(2 * 86400.0).ToString().substr(0, 10)));
     EXPECT_EQ(LoginDays(), days + 1);
+}
+
+// Steps within a minute each add up to no more than a minute, until servers agree again.
+TEST_F(Clock, ALoneServerCannotCreepAhead) {
+    Start();
+    Tap("基础收益");
+    const auto ahead = [] {
+        return TicksToSeconds(MainCanvasControl::NowTime() - ServerTime(Time::RealNow()));
+    };
+    ServersFail();
+    for (int query = 1; query <= 4; ++query) {
+        OneSays(0, Time::RealNow() + 30 + 50 * query);
+        Wait(30);
+        PauseAndResume();
+        EXPECT_LT(ahead(), GameClock::kMostDrift + 1) << query;
+    }
+    EXPECT_GT(ahead(), 40) << "the first step was taken";
+    ServersSay(Time::RealNow() + 30);
+    Wait(30);
+    PauseAndResume();
+    EXPECT_NEAR(ahead(), 0, 1);
 }
 
 // The clock goes on while the machine sleeps, though the battle makes up for none of it.

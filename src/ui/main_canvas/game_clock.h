@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "foundation/time/network_time.h"
@@ -10,7 +11,8 @@ namespace myriad {
 /// time of day is never trusted, and once the run has a time no lone answer can make it jump.
 class GameClock {
 public:
-    /// The most that a later answer may differ from the running clock, unless two servers agree on it.
+    /// The most that lone servers may move the running clock, all their answers together, since servers last
+    /// agreed on it or it started.
     static constexpr double kMostDrift = 60;
 
     DateTime NowTime() const { return netWorkTime.AddSeconds(timeGaming); }
@@ -23,14 +25,22 @@ public:
     bool IsDueForQuery() const { return sinceAnswer >= kSecondsBetweenQueries; }
 
     void Ask() { isAsking = true; }
-    /// Takes a time when none is known yet, when it is within `kMostDrift` of the running clock, or when two
-    /// servers agree on it; says whether it did. A failed answer, and a lone server that would move a
-    /// running clock further, leave it as it was.
+    /// Takes a time when none is known yet, when two servers agree on it, or when it keeps the running clock
+    /// within `kMostDrift` of where it would be without lone answers; says whether it did. A failed answer,
+    /// and a lone server that would move the clock further, leave it as it was.
     bool Set(const NetworkAnswer& answer) {
         isAsking = false;
         sinceAnswer = 0;
         ++againGameCount;
-        if (!answer.IsValid() || !IsBelievable(answer)) return false;
+        if (!answer.IsValid()) return false;
+        const double shift = isNetworkTime() ? TicksToSeconds(answer.time - NowTime()) : 0;
+        if (answer.isConfirmed || !isNetworkTime()) {
+            loneShift = 0;
+        } else if (std::abs(loneShift + shift) <= kMostDrift) {
+            loneShift += shift;
+        } else {
+            return false;
+        }
         netWorkTime = answer.time;
         timeGaming = 0;
         return true;
@@ -44,15 +54,10 @@ public:
 private:
     static constexpr double kSecondsBetweenQueries = 30;
 
-    bool IsBelievable(const NetworkAnswer& answer) const {
-        if (!isNetworkTime() || answer.isConfirmed) return true;
-        const double drift = TicksToSeconds(answer.time - NowTime());
-        return drift <= kMostDrift && drift >= -kMostDrift;
-    }
-
     DateTime netWorkTime;
     double timeGaming = 0;   ///< Since the last answer taken.
     double sinceAnswer = 0;  ///< Since the last answer of any kind.
+    double loneShift = 0;    ///< Seconds that lone answers have moved the clock since it was last confirmed.
     std::int64_t againGameCount = 0;
     bool isAsking = false;
 };
