@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/files/file_descriptor.h"
+#include "engine/core/file_descriptor.h"
 
 namespace myriad {
 

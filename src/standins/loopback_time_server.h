@@ -7,7 +7,7 @@
 #include <string_view>
 #include <thread>
 
-#include "foundation/files/file_descriptor.h"
+#include "engine/core/file_descriptor.h"
 
 namespace myriad {
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "support/folders.h"
+#include "support/odd_names.h"
 
 namespace myriad {
 namespace {
@@ -144,6 +145,15 @@ TEST_F(OpenAlDeviceTest, MissingAndDamagedFilesAreSilent) {
     source.PlayOneShot(Tone("sound", 400, 0.2));
     Listen(0.2);
     EXPECT_GT(Level(400), 0.5);
+}
+
+// A pipe among the sounds would hold the game up for ever, were it opened.
+TEST_F(OpenAlDeviceTest, ANameThatIsNoPlainFileIsSilentAtOnce) {
+    for (const auto& [kind, what] : kOddNames) {
+        std::filesystem::remove_all(FileOf("odd"));
+        MakeOddName(FileOf("odd"), kind);
+        EXPECT_EQ(AudioSource::LoadClip("Audio/odd"), nullptr) << what;
+    }
 }
 
 }  // namespace

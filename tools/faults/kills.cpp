@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "app/driver/driver.h"
+#include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
 #include "engine/core/temporary_folder.h"
 #include "faults/broken_promise.h"
 #include "faults/first_save.h"
-#include "foundation/files/file_descriptor.h"
 #include "state/global_role.h"
 
 namespace myriad {

@@ -6,8 +6,9 @@
 
 #include <filesystem>
 
+#include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
-#include "foundation/files/file_descriptor.h"
+#include "engine/core/plain_file.h"
 #include "foundation/vt_utils.h"
 
 namespace myriad {
@@ -46,36 +47,6 @@ void SyncFolderOf(const std::string& path) {
     const FileDescriptor folder(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), name);
     // Some file systems cannot sync a folder, and say so with EINVAL.
     if (const int result = ::fsync(folder.Get()); errno != EINVAL) CheckCall(result, name);
-}
-
-/// Throws unless `status` is that of a plain file of at most `maxBytes`.
-void CheckReadable(const struct stat& status, std::size_t maxBytes, const std::string& path) {
-    if (!S_ISREG(status.st_mode))
-        throw std::system_error(EINVAL, std::generic_category(), path + " is no plain file");
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
-        throw std::system_error(EFBIG, std::generic_category(), path);
-    }
-}
-
-std::string ReadBytes(const std::string& path, std::size_t maxBytes) {
-    // A pipe, a device or a socket is refused before it is opened, since opening one may wait for ever or do
-    // something; what is opened is looked at again, in case the name was taken in between.
-    struct stat status {};
-    CheckCall(::stat(path.c_str(), &status), path);
-    CheckReadable(status, maxBytes, path);
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), path);
-    CheckCall(::fstat(file.Get(), &status), path);
-    CheckReadable(status, maxBytes, path);
-    // Room for the whole file from the start, since growing step by step would cost up to twice its size;
-    // the file may still grow while it is read.
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char block[1 << 16];
-    while (const auto count = CheckCall(TEMP_FAILURE_RETRY(::read(file.Get(), block, sizeof block)), path)) {
-        bytes.append(block, count);
-        if (bytes.size() > maxBytes) throw std::system_error(EFBIG, std::generic_category(), path);
-    }
-    return bytes;
 }
 
 /// The name that `path` leads to through its links, as far as they go: `path` itself when it is no link, or
@@ -163,7 +134,7 @@ bool VTUtils::WriteText(const std::string& path, std::string_view contents) {
 }
 
 std::string VTUtils::ReadFiles(const std::string& path, std::size_t maxBytes) {
-    std::string bytes = ReadBytes(path, maxBytes);
+    std::string bytes = ReadPlainFile(path, maxBytes);
     if (bytes.starts_with("\xFF\xFE")) return FromUtf16(std::string_view(bytes).substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return FromUtf16(std::string_view(bytes).substr(2), true);
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
 #include "engine/core/mailbox.h"
-#include "foundation/files/file_descriptor.h"
 #include "foundation/time/ntp_packet.h"
 
 namespace myriad {

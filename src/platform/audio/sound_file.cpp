@@ -3,13 +3,31 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/plain_file.h"
 
 namespace myriad {
 
-SoundFile::SoundFile(const std::string& file) : handle(sf_open(file.c_str(), SFM_READ, &info), sf_close) {
-    if (!handle) {
-        LogError("Cannot read the sound {}: {}", file, sf_strerror(nullptr));
-    } else if (info.channels > 2) {
+namespace {
+
+/// Far more than a minute of music at its best quality.
+constexpr std::size_t kMostBytes = 64 << 20;
+
+/// A name that leads to no plain file is not opened, since a pipe would hold the game up.
+SNDFILE* Open(const std::string& file, SF_INFO& info) {
+    try {
+        SNDFILE* opened = sf_open_fd(OpenPlainFile(file, kMostBytes).Release(), SFM_READ, &info, SF_TRUE);
+        if (!opened) LogError("Cannot read the sound {}: {}", file, sf_strerror(nullptr));
+        return opened;
+    } catch (const std::system_error& error) {
+        LogError("Cannot read the sound {}: {}", file, error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+SoundFile::SoundFile(const std::string& file) : handle(Open(file, info), sf_close) {
+    if (handle && info.channels > 2) {
         LogError("The sound {} is neither mono nor stereo", file);
         handle.reset();
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/plain_file.h"
 #include "platform/video/sdl_support.h"
 
 namespace myriad {
@@ -16,6 +17,8 @@ namespace {
 /// The signature, and the length and name of the chunk that holds the size.
 constexpr char kHeaderStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
 constexpr Uint32 kLongestSide = 8192;
+/// Far more than the largest picture that side allows, packed.
+constexpr std::size_t kMostBytes = 64 << 20;
 
 struct PngHeader {
     char start[sizeof kHeaderStart - 1];
@@ -64,10 +67,26 @@ void WriteWhole(const std::string& file, std::string_view bytes) {
 
 }  // namespace
 
+SdlPointer<SDL_Surface> ReadPngSurface(const std::string& file) {
+    std::string bytes;
+    try {
+        bytes = ReadPlainFile(file, kMostBytes);
+    } catch (const std::system_error& error) {
+        SDL_SetError("%s", error.what());
+        return nullptr;
+    }
+    const SdlPointer<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return SdlPointer<SDL_Surface>(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+}
+
 std::optional<PixelSize> ReadPngSize(const std::string& file) {
-    const SdlPointer<SDL_RWops> stream(SDL_RWFromFile(file.c_str(), "rb"));
     PngHeader header{};
-    if (!stream || SDL_RWread(stream.get(), &header, sizeof header, 1) != 1) return std::nullopt;
+    try {
+        const FileDescriptor picture = OpenPlainFile(file, kMostBytes);
+        if (::read(picture.Get(), &header, sizeof header) != sizeof header) return std::nullopt;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
     if (std::memcmp(header.start, kHeaderStart, sizeof header.start) != 0) return std::nullopt;
 
     const Uint32 width = SDL_SwapBE32(header.width);
@@ -77,9 +96,7 @@ std::optional<PixelSize> ReadPngSize(const std::string& file) {
 }
 
 Bitmap ReadPng(const std::string& file) {
-    const SdlPointer<SDL_RWops> stream(SDL_RWFromFile(file.c_str(), "rb"));
-    if (!stream) return {};
-    const SdlPointer<SDL_Surface> surface(IMG_LoadPNG_RW(stream.get()));
+    const SdlPointer<SDL_Surface> surface = ReadPngSurface(file);
     return surface ? BitmapOf(*surface) : Bitmap();
 }
 

@@ -13,4 +13,8 @@ namespace myriad {
 /// A copy of the surface's pixels, whatever their format.
 Bitmap BitmapOf(SDL_Surface& surface);
 
+/// The PNG picture in `file`, or nothing, with SDL's reason, when it cannot be read; a name that leads to no
+/// plain file is not opened.
+SdlPointer<SDL_Surface> ReadPngSurface(const std::string& file);
+
 }  // namespace myriad

@@ -56,8 +56,7 @@ SDL_Window* OpenWindow(const std::string& title) {
 
 /// Without the picture the window keeps the desktop's own icon.
 void ShowIcon(SDL_Window* window, const std::string& file) {
-    const SdlPointer<SDL_RWops> stream(SDL_RWFromFile(file.c_str(), "rb"));
-    const SdlPointer<SDL_Surface> icon(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    const SdlPointer<SDL_Surface> icon = ReadPngSurface(file);
     if (icon) {
         SDL_SetWindowIcon(window, icon.get());
     } else {

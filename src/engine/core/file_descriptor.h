@@ -21,6 +21,7 @@ class FileDescriptor {
 public:
     /// Takes the result of the call that opened `subject`, and throws when that failed.
     FileDescriptor(int opened, const std::string& subject) : descriptor(CheckCall(opened, subject)) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -30,6 +31,8 @@ public:
     int Get() const { return descriptor; }
     /// For writers, who need to know the result.
     int Close() { return ::close(std::exchange(descriptor, -1)); }
+    /// For a library that closes the file itself.
+    int Release() { return std::exchange(descriptor, -1); }
 
 private:
     int descriptor;
