@@ -58,6 +58,7 @@ std::int64_t SteadyMilliseconds() {
 /// different moments compare.
 struct Reading {
     std::string server;
+    std::int64_t unixMilliseconds = 0;
     std::int64_t offsetMilliseconds = 0;
 };
 
@@ -84,7 +85,7 @@ struct NtpNetworkTime::Race {
 
     void Answer(std::string server, std::int64_t unixMilliseconds) {
         const std::lock_guard lock(mutex);
-        readings.push_back({std::move(server), unixMilliseconds - SteadyMilliseconds()});
+        readings.push_back({std::move(server), unixMilliseconds, unixMilliseconds - SteadyMilliseconds()});
         changed.notify_one();
     }
 
@@ -129,7 +130,7 @@ private:
         for (const Reading& reading : readings) {
             if (!taken || !Agrees(reading, *taken)) outcome.leftOut.push_back(reading.server);
         }
-        if (taken) outcome.unixMilliseconds = taken->offsetMilliseconds + SteadyMilliseconds();
+        if (taken) outcome.unixMilliseconds = taken->unixMilliseconds;
         return outcome;
     }
 
