@@ -21,6 +21,9 @@ struct AppOptions {
     /// What the network clock answers first, in place of any server; `DateTime::MinValue()` makes the
     /// query fail.
     std::optional<DateTime> fixedTime;
+    /// Where the computer's own clock starts, in milliseconds since 1970 UTC, to move on with the frames;
+    /// without it the machine's clock is taken.
+    std::optional<std::int64_t> deviceTime;
 };
 
 /// A run without a window.

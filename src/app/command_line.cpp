@@ -89,8 +89,8 @@ int RunWithDriverOptions(int argc, const char* const* argv,
     CLI::App parser("Runs Myriad without a window, on virtual time, by commands from standard input",
                     "myriad-drive");
     parser.footer(
-        "Commands, one a line: wait S | tap #NAME | tap TEXT | tap X Y | drag X1 Y1 X2 Y2 | hold X Y S |\n"
-        "type TEXT | see | state | shot FILE | pause | resume | quit");
+        "Commands, one a line: wait S | sleep S | tap #NAME | tap TEXT | tap X Y | drag X1 Y1 X2 Y2 |\n"
+        "hold X Y S | type TEXT | see | state | shot FILE | pause | resume | quit");
     DriverOptions options;
     parser.add_option("--seed", options.app.seed, "Seeds the random sources")->capture_default_str();
     parser.add_option("--scene", options.app.scene, "The scene to start in")->capture_default_str();
@@ -100,6 +100,15 @@ int RunWithDriverOptions(int argc, const char* const* argv,
     parser.add_option_function<std::string>(
         "--time", [&](const std::string& text) { options.app.fixedTime = ParseTime(text); },
         "Where the network clock starts [2026-03-20T12:00:00]; none: the query fails; net: ask the servers");
+    parser.add_option_function<std::string>(
+        "--device-time",
+        [&](const std::string& text) {
+            options.app.deviceTime = ParseInstant(text);
+            if (!options.app.deviceTime)
+                throw CLI::ValidationError("--device-time",
+                                           "expected an instant such as 2026-03-20T12:00:00Z");
+        },
+        "Where the computer's own clock starts, as an instant with its offset or Z [the machine's clock]");
     return ParseAndRun(parser, options.app, argc, argv, [&] {
         std::optional<TemporaryFolder> scratch;
         if (options.app.dataFolder.empty()) options.app.dataFolder = scratch.emplace().Path();

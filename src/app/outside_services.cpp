@@ -1,6 +1,7 @@
 #include "app/outside_services.h"
 
 #include "app/app_options.h"
+#include "foundation/time/device_clock.h"
 #include "foundation/time/ntp_network_time.h"
 #include "foundation/vt_utils.h"
 #include "platform/net/curl_http_client.h"
@@ -34,6 +35,11 @@ OutsideServices::OutsideServices(const AppOptions& options)
 OutsideServices::~OutsideServices() = default;
 
 void OutsideServices::ConnectClock(const AppOptions& options) {
+    if (options.deviceTime) {
+        deviceClock = std::make_unique<VirtualDeviceClock>(*options.deviceTime);
+    } else {
+        deviceClock = std::make_unique<SystemDeviceClock>();
+    }
     if (options.fixedTime) {
         clock = std::make_unique<FixedNetworkTime>(*options.fixedTime);
         return;

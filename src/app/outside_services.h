@@ -4,6 +4,7 @@
 
 namespace myriad {
 
+class DeviceClock;
 class HttpClient;
 class LocalGiftService;
 class LoopbackTimeServer;
@@ -25,6 +26,7 @@ private:
 
     std::unique_ptr<LoopbackTimeServer> timeServer;
     std::unique_ptr<NetworkTime> clock;
+    std::unique_ptr<DeviceClock> deviceClock;
     std::unique_ptr<LocalGiftService> giftService;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<RewardedVideoSdk> videos;

@@ -43,7 +43,7 @@ protected:
         engine.Frame(0.25f);
         return answer.value();
     }
-    DateTime Ask() { return AskForAnswer().time; }
+    DateTime Ask() { return AskForAnswer().LocalTime(); }
 
     const std::string oldZone = getenv("TZ") ? getenv("TZ") : "";
     const DateTime expected = DateTime(2024, 1, 1, 8).AddSeconds(0.5);
@@ -74,7 +74,7 @@ TEST_F(NetworkTimeTest, TakesTheValidAnswerAsLocalTime) {
     const NtpNetworkTime client(
         {.listNTP = {empty.Address(), "127.0.0.1:x", good.Address()}, .floorUnixMilliseconds = 0});
     const NetworkAnswer answer = AskForAnswer();
-    EXPECT_EQ(answer.time, expected);
+    EXPECT_EQ(answer.LocalTime(), expected);
     EXPECT_FALSE(answer.isConfirmed) << "one server alone";
 }
 
@@ -116,7 +116,7 @@ TEST_F(NetworkTimeTest, TakesATimeThatTwoAgreeOnAndBelievesALoneServer) {
             EXPECT_FALSE(answer.IsValid()) << what;
             continue;
         }
-        EXPECT_NEAR(TicksToSeconds(answer.time - DateTime::FromUnixMilliseconds(*time)), 0, 1) << what;
+        EXPECT_NEAR((*answer.unixMilliseconds - *time) / 1000.0, 0, 1) << what;
         EXPECT_EQ(answer.isConfirmed, isConfirmed) << what;
     }
     EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("older than this program")));

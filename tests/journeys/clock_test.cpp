@@ -1,115 +1,11 @@
-#include <array>
-#include <atomic>
-#include <limits>
-#include <thread>
-
-#include "foundation/time/build_time.h"
-#include "foundation/time/ntp_packet.h"
-#include "journeys/journey.h"
-#include "standins/loopback_time_server.h"
-#include "state/global_role.h"
-#include "tables/config_description.h"
+#include "journeys/clock_journey.h"
 #include "ui/main_canvas/main_canvas_control.h"
 
 namespace myriad {
 namespace {
 
 constexpr std::string_view kOfflineBox = "是否看广告收取更多收益";
-constexpr std::string_view kSignInWaits = "(网络异常)";
 constexpr std::string_view kOfferFor59Ticks = "金币35.40万\n科技点:29";
-
-/// One of the game's time servers, which the test sets.
-struct TestServer {
-    static constexpr std::int64_t kRefuses = std::numeric_limits<std::int64_t>::min();
-
-    std::atomic<std::int64_t> milliseconds = kRefuses;
-    std::atomic<int> delayMilliseconds = 0;
-    LoopbackTimeServer server{[this](std::string_view) -> std::optional<std::string> {
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds.load()));
-        // A datagram that is no answer fails at once, as a server that is down does after its time-out.
-        return milliseconds == kRefuses ? "" : NtpAnswer(milliseconds);
-    }};
-};
-
-/// A game that asks three time servers of the test's own, which the test sets. Away for 3590 s is 59 offline
-/// ticks of a minute, 30 s more would make 60; the best sign-in streak of 3 pays money X4.
-class Clock : public Journey {
-protected:
-    static constexpr double kAway = 3590;
-    static constexpr double kYear = 365 * 86400.0;
-    static constexpr int kPaidFor59Ticks = 59 * 60 * 100 / 4 * 4;
-    static constexpr int kPaidForTheCap = 120 * 60 * 100 / 4 * 4;
-
-    Clock() {
-        options.app.fixedTime.reset();
-        options.app.settings.time_servers.emplace();
-        for (const TestServer& each : servers)
-            options.app.settings.time_servers->push_back(each.server.Address());
-    }
-
-    void SetUp() override {
-        EditTables([](ConfigDescription& tables) {
-            tables.homeConfig.configGame = {.moneyOffline = 4, .moneyOfflineTimeMax = 7200};
-        });
-        EditSave([](DataSave& save) {
-            save.time = ServerTime(0).AddSeconds(-kAway).ToTicks();
-            save.saveGameBase.secondsMoney = 100;
-            save.saveGameBase.secondsEvolution = 5;
-            save.saveGameBase.signMax = 3;
-        });
-        ServersSay(0);
-    }
-
-    /// Noon of a day a month after the program was made: no server may be earlier than the program.
-    static std::int64_t ServerStart() {
-        constexpr std::int64_t kDay = 86'400'000;
-        return (BuildUnixMilliseconds() / kDay + 30) * kDay + kDay / 2;
-    }
-    static DateTime ServerTime(double secondsOn) {
-        return DateTime::FromUnixMilliseconds(ServerStart()).AddSeconds(secondsOn);
-    }
-    static std::string ClockText(double secondsOn) {
-        return ServerTime(secondsOn).ToString().replace(10, 1, "T");
-    }
-    /// From now on the first `count` servers answer with the time that far into the run, and the others fail.
-    void ServersSay(double secondsOn, std::size_t count = 3) {
-        for (std::size_t i = 0; i < servers.size(); ++i) {
-            servers[i].milliseconds = i < count ? ServerStart() + static_cast<std::int64_t>(secondsOn * 1000)
-                                                : TestServer::kRefuses;
-        }
-    }
-    void ServersFail() { ServersSay(0, std::size_t{0}); }
-    /// Only that server: the others go on as they were.
-    void OneSays(std::size_t server, double secondsOn) {
-        servers[server].milliseconds = ServerStart() + static_cast<std::int64_t>(secondsOn * 1000);
-    }
-    void PauseAndResume() {
-        Game().Pause();
-        Game().Resume();
-        Wait(2.0 / Driver::kFramesPerSecond);
-    }
-    /// Quits, which saves, and starts again, asking the servers.
-    void Restart() {
-        Game().Quit();
-        Start();
-    }
-    bool SignInWaitsForTheClock() {
-        Tap("#open.sign");
-        const bool waits = Sees(kSignInWaits);
-        Tap("#close");
-        return waits;
-    }
-    std::string MenuClock() {
-        Tap("#open.menu");
-        std::string shown = TextOf("textTime");
-        Tap("#close");
-        return shown;
-    }
-    BigInteger Paid() { return Save().saveAchievement.moneyTotalForOffline; }
-    std::int64_t LoginDays() { return Save().saveAchievement.timeGameDays; }
-
-    std::array<TestServer, 3> servers;
-};
 
 TEST_F(Clock, ALateAnswerBringsTheTimedFeaturesAndSettlesTheAbsenceOnce) {
     ServersFail();
@@ -251,16 +147,6 @@ TEST_F(Clock, ALoneServerCannotCreepAhead) {
     EXPECT_NEAR(ahead(), 0, 1);
 }
 
-// The clock goes on while the machine sleeps, though the battle makes up for none of it.
-TEST_F(Clock, TheClockCountsTheTimeTheMachineSlept) {
-    Start();
-    Tap("基础收益");
-    const double battleTime = Time::Now();
-    Game().GetApp().Frame(3 * 3600);
-    EXPECT_LT(Time::Now() - battleTime, 1);
-    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(3 * 3600).ToString().substr(0, 13)));
-}
-
 // A first answer years behind shows no absence; the true one that two servers bring later in the run pays it.
 TEST_F(Clock, AnAbsenceIsPaidByTheTrueAnswerThatComesAfterAWrongOne) {
     ServersFail();
@@ -273,65 +159,6 @@ TEST_F(Clock, AnAbsenceIsPaidByTheTrueAnswerThatComesAfterAWrongOne) {
     EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "the time played is no absence";
     Tap("基础收益");
     EXPECT_EQ(Paid(), kPaidFor59Ticks);
-}
-
-// A lone server five years ahead pays one offline cap, and its stamp holds back the first true start's
-// earnings. Servers that agree put the stamp right at once; a lone true server takes one start more, since
-// the second start that finds the clock behind the stamp counts the time away from where the first one's
-// clock stood.
-TEST_F(Clock, AStampThatALoneServerSetAheadHeals) {
-    for (const bool isTruthAlone : {false, true}) {
-        const auto truthSays = [&](double secondsOn) {
-            ServersFail();
-            isTruthAlone ? OneSays(1, secondsOn) : ServersSay(secondsOn);
-        };
-        EditSave([](DataSave& save) {
-            save.time = ServerTime(0).AddSeconds(-kAway).ToTicks();
-            save.timeBehind = 0;
-            save.offlineOffer = {};
-            save.saveAchievement.moneyTotalForOffline = 0;
-        });
-        ServersFail();
-        OneSays(0, 5 * kYear);
-        Start();
-        Tap("基础收益");
-        EXPECT_EQ(Paid(), kPaidForTheCap);
-
-        truthSays(100);
-        Restart();
-        EXPECT_FALSE(Sees(kOfflineBox)) << "the first true start cannot tell the stamp from the clock";
-        Wait(60);
-        truthSays(100 + 60 + kAway);
-        Restart();
-        EXPECT_TRUE(Sees(kOfferFor59Ticks)) << isTruthAlone;
-        Tap("基础收益");
-        EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks) << isTruthAlone;
-        truthSays(100 + 60 + kAway + kAway);
-        Restart();
-        EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "and so on; " << isTruthAlone;
-        Kill();
-    }
-}
-
-// The mirror: a lone server a month behind on two starts. It cannot move the stamp back, so the true start
-// after it pays what no answer had shown yet, and nothing twice.
-TEST_F(Clock, ALoneServerBehindOnTwoStartsMakesNoAbsenceOfItsOwn) {
-    constexpr double kMonth = 30 * 86400.0;
-    ServersFail();
-    OneSays(0, -kMonth);
-    Start();
-    EXPECT_FALSE(Sees(kOfflineBox));
-    Wait(60);
-    OneSays(0, -kMonth + 60 + kAway);
-    Restart();
-    EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "as that server's clock counts, an hour has passed";
-    Tap("基础收益");
-    Wait(60);
-    ServersSay(60 + kAway + 60 + 600);
-    Restart();
-    constexpr int kPaidFor69Ticks = 69 * 60 * 100 / 4 * 4;
-    Tap("基础收益");
-    EXPECT_EQ(Paid(), kPaidFor59Ticks + kPaidFor69Ticks) << "the first hour away and the last ten minutes";
 }
 
 // The offer joins the save with the stamp that it uses up, whatever saves first: an autosave on the frame of
@@ -377,6 +204,132 @@ TEST_F(Clock, AStampSetAheadHealsAtOnceWhenTheRunIsCorrected) {
     EXPECT_TRUE(Sees(kOfferFor59Ticks)) << "the offer was saved with the stamp that it healed";
     Tap("基础收益");
     EXPECT_EQ(Paid(), kPaidForTheCap + kPaidFor59Ticks);
+}
+
+// A frame that lasts hours, a sleep of the machine with the game open, is an absence: offered like one before
+// a start, under its cap, and paid once. The battle makes up for none of it, and a frame under a minute is
+// play.
+TEST_F(Clock, AFrameThatLastsLongIsTimeAway) {
+    Start();
+    Tap("基础收益");
+    Game().Sleep(59);
+    EXPECT_FALSE(Sees(kOfflineBox)) << "under a minute is play";
+    const double battleTime = Time::Now();
+    Game().Sleep(12 * 3600);
+    EXPECT_LT(Time::Now() - battleTime, 1);
+    ASSERT_TRUE(Sees(kOfflineBox));
+    Tap("基础收益");
+    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(12 * 3600).ToString().substr(0, 13)));
+    EXPECT_EQ(Paid(), kPaidFor59Ticks + kPaidForTheCap);
+    ServersSay(12 * 3600 + 60);
+    DeviceSays(12 * 3600 + 60);
+    Restart();
+    EXPECT_FALSE(Sees(kOfflineBox)) << "the sleep was paid once";
+    EXPECT_EQ(Paid(), kPaidFor59Ticks + kPaidForTheCap);
+}
+
+// One server that is days behind at some starts, with ten minutes and a half away before each: the computer's
+// clock says how long each absence was, so every start pays its ten ticks, and the last leaves the stamp
+// true.
+TEST_F(Clock, ALoneServerPaysNoMoreThanTheComputersClockSawPass) {
+    constexpr double kBetweenStarts = 630;
+    EditSave([](DataSave& save) { save.time = save.timeDevice = ServerTime(0).ToTicks(); });
+    const double wrongBy[] = {0, -3 * kDay, -kDay, 0, -3 * kDay, 0, -3 * kDay, 0};
+    double truth = 0;
+    for (const double wrong : wrongBy) {
+        truth += kBetweenStarts;
+        OneAloneSays(truth + wrong);
+        DeviceSays(truth);
+        Start();
+        TakeAnOffer();
+        Game().Quit();
+    }
+    EXPECT_EQ(Paid(), 8 * 10 * kPaidForATick);
+    EXPECT_NEAR(TicksToSeconds(Save().time - ServerTime(truth).ToTicks()), 0, 1);
+}
+
+// A lone answer years ahead, or weeks behind, pays the time truly away, not the cap, and the true starts
+// after it pay their own absences, alone or confirmed. (No answer may be older than the program.)
+TEST_F(Clock, ALoneAnswerFarAwayPaysTheTimeTrulyAway) {
+    for (const double wrong : {5 * kYear, -20 * kDay}) {
+        EditSave([](DataSave& save) {
+            save.time = save.timeDevice = ServerTime(-kAway).ToTicks();
+            save.saveAchievement.moneyTotalForOffline = 0;
+        });
+        OneAloneSays(wrong);
+        DeviceSays(0);
+        Start();
+        ASSERT_TRUE(Sees(kOfferFor59Ticks)) << wrong;
+        Tap("基础收益");
+        OneAloneSays(kAway);
+        DeviceSays(kAway);
+        Restart();
+        ASSERT_TRUE(Sees(kOfferFor59Ticks)) << "a true lone server; " << wrong;
+        Tap("基础收益");
+        ServersSay(2 * kAway);
+        DeviceSays(2 * kAway);
+        Restart();
+        ASSERT_TRUE(Sees(kOfferFor59Ticks)) << "servers that agree; " << wrong;
+        Tap("基础收益");
+        EXPECT_EQ(Paid(), 3 * kPaidFor59Ticks) << wrong;
+        Kill();
+    }
+}
+
+// The computer's clock bounds a lone server but never pays by itself: a clock set a year ahead pays the true
+// time, one set back leaves the server alone to say, and servers that agree pay as they say whatever it says.
+TEST_F(Clock, TheComputersClockBoundsALoneServerAndNeverPays) {
+    const struct {
+        const char* what;
+        double device;
+        std::size_t servers;
+        int paid;
+    } kCases[] = {
+        {"a lone true server, the computer a year ahead", kYear, 1, kPaidFor59Ticks},
+        {"a lone true server, the computer a day behind", -kDay, 1, kPaidFor59Ticks},
+        {"a lone true server, the computer ten minutes on", 600 - kAway, 1, 10 * kPaidForATick},
+        {"servers that agree, the computer ten minutes on", 600 - kAway, 3, kPaidFor59Ticks},
+        {"servers that agree, the computer a year ahead", kYear, 3, kPaidFor59Ticks},
+    };
+    for (const auto& [what, device, count, paid] : kCases) {
+        EditSave([](DataSave& save) {
+            save.time = save.timeDevice = ServerTime(-kAway).ToTicks();
+            save.saveAchievement.moneyTotalForOffline = 0;
+        });
+        ServersSay(0, count);
+        DeviceSays(device);
+        Start();
+        TakeAnOffer();
+        EXPECT_EQ(Paid(), paid) << what;
+        Kill();
+    }
+}
+
+// A clock whose date is before the last counted day counts no day and resets nothing; the true date after it
+// is the same day. A lone server a day ahead counts a day, and the day it counted comes back when servers
+// agree, so that the true next day is a new one.
+TEST_F(Clock, ADateThatGoesBackStartsNothing) {
+    ServersSay(0);
+    Start();
+    Tap("基础收益");
+    const std::int64_t days = LoginDays();
+    for (const double wrong : {-kDay, 0.0, -kDay, 0.0}) {
+        OneAloneSays(60 + wrong);
+        Game().Quit();
+        EditSave([](DataSave& save) { save.saveAchievement.countADHome = 1; });
+        Start();
+        EXPECT_EQ(LoginDays(), days) << wrong;
+        EXPECT_EQ(Save().saveAchievement.countADHome, 1) << "the day's videos are not reset; " << wrong;
+    }
+    OneAloneSays(kDay);
+    Restart();
+    EXPECT_EQ(LoginDays(), days + 1) << "a lone server ahead is believed";
+    ServersSay(120);
+    Restart();
+    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(120).ToString().substr(0, 10)));
+    ServersSay(kDay + 120);
+    Restart();
+    EXPECT_EQ(LoginDays(), days + 2) << "the true next day is a new one";
 }
 
 }  // namespace

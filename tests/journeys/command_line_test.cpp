@@ -49,7 +49,14 @@ TEST_F(CommandLineTest, ReadsEveryOptionAndTheSettings) {
     EXPECT_THAT(app.settings.time_servers.value(), ElementsAre("a", "b:1"));
     EXPECT_EQ(app.settings.group_url, "https://g");
     EXPECT_TRUE(app.settings.video.fails_to_play);
+    EXPECT_EQ(app.deviceTime, std::nullopt) << "the machine's clock";
 
+    // The computer's clock is an instant: the same one, whichever way it is written.
+    for (const char* instant :
+         {"2027-01-02T03:04:05Z", "2027-01-02T11:04:05+08:00", "2027-01-01T22:04:05-05:00"}) {
+        Drive({"--device-time", instant});
+        EXPECT_EQ(options.app.deviceTime, DateTime(2027, 1, 2, 3, 4, 5).ToUnixMilliseconds(0)) << instant;
+    }
     Drive({"--time", "none"});
     EXPECT_EQ(options.app.fixedTime, DateTime::MinValue());
     Drive({"--time", "net"});
@@ -82,6 +89,10 @@ TEST_F(CommandLineTest, RefusesWhatIsWrongWithALineThatNamesIt) {
         EXPECT_THAT(complaint({"--size", size}), HasSubstr("--size"));
     }
     EXPECT_THAT(complaint({"--time", "2026-02-30T00:00:00"}), HasSubstr("--time"));
+    for (const char* instant : {"2027-01-02T03:04:05", "2027-01-02T03:04:05+8", "2027-01-02T03:04:05+19:00",
+                                "2027-01-02T03:04:05Zulu"}) {
+        EXPECT_THAT(complaint({"--device-time", instant}), HasSubstr("--device-time")) << instant;
+    }
     EXPECT_THAT(complaint({"--settings", "/no/such.json"}), HasSubstr("/no/such.json"));
     EXPECT_THAT(complaint({"--settings", SettingsFile("{")}), HasSubstr(settingsFile));
     EXPECT_THAT(complaint({"--settings", SettingsFile(R"({"time_servers": 3})")}), HasSubstr("time_servers"));

@@ -28,7 +28,7 @@ struct Keeper final : Component {
     void OnAppPause() override { AppServices::Instance()->Announce("paused"); }
     void OnAppResume() override { AppServices::Instance()->Announce("resumed"); }
     void OnAppQuit() override { GameState().Save(); }
-    void ShowTime(NetworkAnswer answer) { clock->SetText(answer.time.ToString()); }
+    void ShowTime(NetworkAnswer answer) { clock->SetText(answer.LocalTime().ToString()); }
 
     Ref<Text> clock;
 };
@@ -87,11 +87,23 @@ TEST_F(DriverTest, AFailedCommandSaysWhyAndChangesNothing) {
     Start();
     Tap("对话框");
     const std::pair<std::string, std::string> kFailures[] = {
-        {"tap 没有", "missing"},   {"tap #nothing", "missing"}, {"tap 普通", "covered"},
-        {"tap 第20行", "covered"}, {"tap 9000 1", "off the"},   {"tap", "expected"},
-        {"wait", "expected"},      {"wait 1 2", "expected"},    {"wait -1", "from 0"},
-        {"wait 1e30", "from 0"},   {"drag 1 2 3", "expected"},  {"type 字", "keyboard"},
-        {"fly \xff", "unknown"},   {"see all", "unknown"},      {"shot /no/such/folder.png", "folder.png"},
+        {"tap 没有", "missing"},
+        {"tap #nothing", "missing"},
+        {"tap 普通", "covered"},
+        {"tap 第20行", "covered"},
+        {"tap 9000 1", "off the"},
+        {"tap", "expected"},
+        {"wait", "expected"},
+        {"wait 1 2", "expected"},
+        {"wait -1", "from 0"},
+        {"wait 1e30", "from 0"},
+        {"sleep", "expected"},
+        {"sleep -5", "from 0"},
+        {"drag 1 2 3", "expected"},
+        {"type 字", "keyboard"},
+        {"fly \xff", "unknown"},
+        {"see all", "unknown"},
+        {"shot /no/such/folder.png", "folder.png"},
     };
     const std::vector<json> before = Answers("see");
     for (const auto& [command, reason] : kFailures) {

@@ -252,7 +252,11 @@ TEST_F(Roles, OffersAndTheirPriceLastOneNetworkDay) {
         ASSERT_EQ(offers.listNewRoles.size(), 3);
         EXPECT_EQ(offers.listNewRoles[2]->level, 1);
     }
+    // A clock that goes back a day starts nothing; the next day does.
     host.now = DateTime(2026, 3, 19);
+    offers.Open();
+    EXPECT_EQ(offers.listNewRoles.size(), 3);
+    host.now = DateTime(2026, 3, 21);
     offers.Open();
     EXPECT_TRUE(offers.listNewRoles.empty());
     EXPECT_EQ(state->scoreHire(), 100);

@@ -3,6 +3,7 @@
 #include "faults/broken_promise.h"
 #include "faults/kills.h"
 #include "faults/monkey.h"
+#include "foundation/time/time_zone.h"
 #include "services/startup/scene_names.h"
 
 namespace myriad {
@@ -45,6 +46,8 @@ int Run(int argc, char** argv) {
     AppOptions options = DriverOptions().app;
     options.assetsFolder = MYRIAD_ASSETS_DIR;
     options.scene = kGameScene;
+    // The computer's clock too is an input: the same one gives the same save.
+    options.deviceTime = TimeZone::UnixMillisecondsOf(*options.fixedTime);
     int count = 1;
     int actions = 5000;
 

@@ -49,6 +49,14 @@ void Driver::Frame() {
     if (engine.services.IsQuitWanted()) Quit();
 }
 
+void Driver::Sleep(double seconds) {
+    FramesIn(seconds);
+    Engine& engine = RunningEngine();
+    engine.mailbox.WaitForSenders();
+    app.Frame(static_cast<float>(seconds));
+    if (engine.services.IsQuitWanted()) Quit();
+}
+
 void Driver::Wait(double seconds) {
     RunningEngine();
     for (std::int64_t left = FramesIn(seconds); left > 0 && !hasQuit; --left) Frame();

@@ -30,6 +30,8 @@ public:
     void Frame();
     /// Lets real seconds pass. It ends early when the game quits by itself.
     void Wait(double seconds);
+    /// One frame that lasts that long, as when the machine sleeps with the game open.
+    void Sleep(double seconds);
 
     /// `target` is "#" and an object's name, or a control's text; see `AimAt`. One frame follows.
     void Tap(std::string_view target);

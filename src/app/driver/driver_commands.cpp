@@ -59,6 +59,8 @@ void Describe(const Sight& sight, Json& answer) {
 bool RunWithArguments(Driver& driver, const std::string& command, const std::string& rest) {
     if (command == "wait") {
         driver.Wait(Numbers<1>(rest, "wait SECONDS")[0]);
+    } else if (command == "sleep") {
+        driver.Sleep(Numbers<1>(rest, "sleep SECONDS")[0]);
     } else if (command == "tap") {
         if (const auto point = ParseNumbers<2>(rest)) {
             driver.Tap(Vec2{(*point)[0], (*point)[1]});

@@ -9,6 +9,7 @@ void Time::BeginFrame(float realSeconds) {
     realDelta = std::clamp(realSeconds, 0.0f, kLongestFrame);
     delta = realDelta * scale;
     realNow += realDelta;
+    clockNow += clockDelta;
     now += delta;
     unstepped += delta;
     ++frameCount;

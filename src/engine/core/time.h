@@ -24,6 +24,8 @@ public:
     /// Since the game started.
     static double Now() { return Instance()->now; }
     static double RealNow() { return Instance()->realNow; }
+    /// The whole of every frame since the game started, as `ClockDelta` counts them.
+    static double ClockNow() { return Instance()->clockNow; }
     static std::int64_t FrameCount() { return Instance()->frameCount; }
 
     /// How far this frame lies between the last physics step and the next, from 0 to 1.
@@ -44,6 +46,7 @@ private:
     double clockDelta = 0;
     double now = 0;
     double realNow = 0;
+    double clockNow = 0;
     double unstepped = 0;  ///< Scaled time that no physics step has covered yet.
     std::int64_t frameCount = 0;
     bool inPhysicsStep = false;

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/text/format.h"
+#include "foundation/time/time_zone.h"
 
 namespace myriad {
 namespace {
@@ -14,6 +14,10 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
+
+/// 1 January 1970, in ticks since the first day.
+constexpr Ticks kUnixEpoch =
+    (chrono::sys_days(chrono::year(1970) / 1 / 1) - kFirstDay).count() * kTicksPerDay;
 
 chrono::year_month_day CalendarDate(Ticks ticks) { return kFirstDay + chrono::days(ticks / kTicksPerDay); }
 
@@ -28,12 +32,17 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
-    const std::time_t seconds = milliseconds / 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return DateTime(1970, 1, 1)
+    return FromUnixMilliseconds(milliseconds, TimeZone::OffsetAt(milliseconds));
+}
+
+DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds, std::int64_t offsetSeconds) {
+    return DateTime(kUnixEpoch)
         .AddTicks(SaturatingMultiply(milliseconds, kTicksPerMillisecond))
-        .AddTicks(local.tm_gmtoff * kTicksPerSecond);
+        .AddTicks(SaturatingMultiply(offsetSeconds, kTicksPerSecond));
+}
+
+std::int64_t DateTime::ToUnixMilliseconds(std::int64_t offsetSeconds) const {
+    return (ticks - kUnixEpoch) / kTicksPerMillisecond - offsetSeconds * 1000;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -47,6 +56,24 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const DateTime time(year, month, day, hour, minute, second);
     spaced[spaced.find('T')] = ' ';
     return time.ToString() == spaced ? std::optional(time) : std::nullopt;
+}
+
+std::optional<std::int64_t> ParseInstant(std::string_view text) {
+    constexpr std::size_t kLocalPart = std::string_view("2026-03-20T12:00:00").size();
+    if (text.size() <= kLocalPart) return std::nullopt;
+    const std::optional<DateTime> local = DateTime::Parse(text.substr(0, kLocalPart));
+    const std::string_view zone = text.substr(kLocalPart);
+    if (!local) return std::nullopt;
+    if (zone == "Z") return local->ToUnixMilliseconds(0);
+    int hours = 0, minutes = 0;
+    char sign = 0, extra = 0;
+    const std::string spelled(zone);
+    if (std::sscanf(spelled.c_str(), "%c%2d:%2d%c", &sign, &hours, &minutes, &extra) != 3 ||
+        zone.size() != 6 || (sign != '+' && sign != '-') || hours > 18 || minutes > 59) {
+        return std::nullopt;
+    }
+    const std::int64_t offset = (sign == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
+    return local->ToUnixMilliseconds(offset);
 }
 
 int DateTime::Year() const { return static_cast<int>(CalendarDate(ticks).year()); }

@@ -31,12 +31,16 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static constexpr DateTime MinValue() { return {}; }
-    /// A moment given in milliseconds since 1970 UTC, in the device's time zone.
+    /// A moment given in milliseconds since 1970 UTC, in the computer's zone as it stands at that moment.
     static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
+    /// The same, in the zone `offsetSeconds` east of UTC.
+    static DateTime FromUnixMilliseconds(std::int64_t milliseconds, std::int64_t offsetSeconds);
     /// Reads "2026-03-20T12:00:00"; nothing when the text is not such a date.
     static std::optional<DateTime> Parse(std::string_view text);
 
     constexpr Ticks ToTicks() const { return ticks; }
+    /// The moment that this time names in the zone `offsetSeconds` east of UTC.
+    std::int64_t ToUnixMilliseconds(std::int64_t offsetSeconds) const;
     int Year() const;
     int Month() const;  ///< 1 to 12.
     int Day() const;    ///< 1 to 31.
@@ -61,5 +65,9 @@ private:
 
     Ticks ticks = 0;
 };
+
+/// Reads an instant such as "2026-03-20T12:00:00Z" or "2026-03-20T20:00:00+08:00", in milliseconds since 1970
+/// UTC; nothing when the text is not one.
+std::optional<std::int64_t> ParseInstant(std::string_view text);
 
 }  // namespace myriad

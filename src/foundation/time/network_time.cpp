@@ -1,7 +1,10 @@
 #include "foundation/time/network_time.h"
 
+#include <cmath>
+
 #include "engine/core/mailbox.h"
 #include "engine/core/time.h"
+#include "foundation/time/time_zone.h"
 
 namespace myriad {
 namespace {
@@ -17,10 +20,15 @@ void NetworkTime::GetNetworkTimeAsyncPool(Callback done) {
     Instance()->Query(std::move(done));
 }
 
+FixedNetworkTime::FixedNetworkTime(DateTime first) {
+    if (first != DateTime::MinValue()) startUnixMilliseconds = TimeZone::UnixMillisecondsOf(first);
+}
+
 void FixedNetworkTime::Query(Callback done) {
-    if (start == DateTime::MinValue()) return Answer(std::move(done), {});
-    if (!firstAskedAt) firstAskedAt = Time::RealNow();
-    Answer(std::move(done), {.time = start.AddSeconds(Time::RealNow() - *firstAskedAt), .isConfirmed = true});
+    if (!startUnixMilliseconds) return Answer(std::move(done), {});
+    if (!firstAskedAt) firstAskedAt = Time::ClockNow();
+    const std::int64_t since = std::llround((Time::ClockNow() - *firstAskedAt) * 1000);
+    Answer(std::move(done), {.unixMilliseconds = *startUnixMilliseconds + since, .isConfirmed = true});
 }
 
 }  // namespace myriad

@@ -73,7 +73,7 @@ struct Outcome {
         for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", failure);
         for (const std::string& server : leftOut) LogInfo("网络时间不一致, 不采用: {}", server);
         if (!unixMilliseconds) return done({});
-        done({.time = DateTime::FromUnixMilliseconds(*unixMilliseconds), .isConfirmed = isConfirmed});
+        done({.unixMilliseconds = unixMilliseconds, .isConfirmed = isConfirmed});
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/text/format.h"
-#include "foundation/vt_utils.h"
 #include "minigames/cultivation/pet_records.h"
 #include "ui/main_canvas/main_canvas_control.h"
 
@@ -59,7 +58,7 @@ bool PlaceEgg(const ConfigPetCultivation& kind, std::size_t slotsShown) {
 
 void RenewSpeedUps(DateTime now) {
     SaveGameCultivation& save = PetSave();
-    if (VTUtils::CompareDataTimeDay(now, DateTime(save.pet_count_ad_time)) == 0) return;
+    if (!GameState().dataSave.zone.IsNewDay(now, save.pet_count_ad_time)) return;
     save.pet_count_ad_time = now.ToTicks();
     save.pet_count_ad_day = 0;
 }

@@ -1,7 +1,6 @@
 #include "state/global_role.h"
 
 #include "foundation/numbers/arithmetic.h"
-#include "foundation/vt_utils.h"
 #include "tables/config_description.h"
 
 namespace myriad {
@@ -88,7 +87,9 @@ void GlobalRole::RegrantVideoBuffs(DateTime now) {
     const ConfigAD& videos = ConfigDescription::configHome().configAD;
     const SaveAchievement& record = dataSave.saveAchievement;
     if (record.timeGameTick <= 0 || record.countADHome < videos.homeADCount) return;
-    if (VTUtils::CompareDataTimeDay(now, DateTime(record.timeGameTick)) != 0) return;
+    // Only on the day counted last.
+    if (dataSave.zone.IsNewDay(now, record.timeGameTick) || now < DateTime(record.timeGameTick).Date())
+        return;
     for (const std::string& name : videos.buffADNames) {
         const ConfigBufferItem* row = FindRow(name);
         if (!row) continue;

@@ -12,6 +12,7 @@
 #include "state/save/save_new_role.h"
 #include "state/save/save_offline_offer.h"
 #include "state/save/save_setting.h"
+#include "state/save/save_zone.h"
 
 // A field is saved only when save_fields.h lists it. Records that screens or runtime records hold on to
 // are shared; after a load no list holds a null.
@@ -101,6 +102,10 @@ struct DataSave {
     /// behind `time` again, but not behind this, shows that `time` was set ahead by a wrong answer.
     Ticks timeBehind = 0;
     SaveOfflineOffer offlineOffer;  ///< Offered and not yet answered.
+    /// The computer's own clock at `time`, in the same zone; 0 in a save older than it. It bounds what a
+    /// lone time server pays for the next absence.
+    Ticks timeDevice = 0;
+    SaveZone zone;  ///< In which every local time of the save is written.
 
     /// Parses the tree's JSON; logs the reason and gives nothing when that fails.
     static std::optional<DataSave> ReadString(std::string_view json);
@@ -111,6 +116,11 @@ struct DataSave {
     /// Gives a save without a user id a random one.
     void CheckUserID();
     void InitNewDay() { saveSignBoard.InitNewDay(); }
+    /// The computer's zone at the clock's moment is `offset` seconds east of UTC: every local time of the
+    /// save moves with it, so that each names the same instant. `now` is the clock in that zone.
+    void FollowZone(std::int64_t offset, DateTime now);
+    /// Brings back to `now` the day of every daily rule that a clock ahead counted on a date after `after`.
+    void HealDaysAhead(DateTime now, DateTime after);
     /// Tops the headhunter's offers up to `count`, with candidates of the star level `maxLevel`.
     void RandNewCandidate(std::int64_t count, int maxLevel);
     static void RandCandidateData(SaveNewRoleOne& offer, int level);

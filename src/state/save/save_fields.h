@@ -73,11 +73,13 @@ BOOST_DESCRIBE_STRUCT(SaveMissionItem, (), (name, value, isAward))
 BOOST_DESCRIBE_STRUCT(SaveMission, (), (time, load, days, isAward, listMissions, count, countAD))
 BOOST_DESCRIBE_STRUCT(SaveAutoFly, (), (autoFly, speed))
 BOOST_DESCRIBE_STRUCT(SaveOfflineOffer, (), (tickOffline, offlineMoney, offlineScore, offlineEvolution))
+BOOST_DESCRIBE_STRUCT(SaveZoneChange, (), (time, offset))
+BOOST_DESCRIBE_STRUCT(SaveZone, (), (offset, changes))
 BOOST_DESCRIBE_STRUCT(DataSave, (),
                       (version, time, userid, isOpenGiftCode, saveGameBase, saveGameRole, package, loadSave,
                        saveNewRole, saveSetting, saveAchievement, saveSimGame, saveEvolution, saveAward,
                        saveBuffers, saveGiftPack, saveSignBoard, saveCollection, saveHeadhunter, saveMission,
-                       saveAutoFly, timeBehind, offlineOffer))
+                       saveAutoFly, timeBehind, offlineOffer, timeDevice, zone))
 BOOST_DESCRIBE_STRUCT(DataSaveEncry, (), (verson, size, isEncry, data))
 
 }  // namespace myriad

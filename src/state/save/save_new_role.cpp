@@ -1,7 +1,6 @@
 #include "state/save/save_new_role.h"
 
 #include "engine/core/random.h"
-#include "foundation/vt_utils.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
 
@@ -9,7 +8,7 @@ namespace myriad {
 
 void SaveNewRole::Open() {
     const std::optional<DateTime> now = GameState().Host().NetworkNow();
-    if (now && VTUtils::CompareDataTimeDay(*now, DateTime(time)) != 0) *this = {.time = now->ToTicks()};
+    if (now && GameState().dataSave.zone.IsNewDay(*now, time)) *this = {.time = now->ToTicks()};
 }
 
 void DataSave::RandNewCandidate(std::int64_t count, int maxLevel) {

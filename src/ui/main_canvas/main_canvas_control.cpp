@@ -11,7 +11,7 @@
 #include "foundation/numbers/big_integer_extends.h"
 #include "foundation/text/format.h"
 #include "foundation/time/network_time.h"
-#include "foundation/vt_utils.h"
+#include "foundation/time/time_zone.h"
 #include "services/video/ad_manager.h"
 #include "services/web_links.h"
 #include "state/global_role.h"
@@ -29,12 +29,14 @@ namespace myriad {
 namespace {
 
 constexpr float kAutosaveSeconds = 60;
+/// A frame longer than this is no play: the machine slept, or the program was stopped.
+constexpr double kLongestPlayedFrame = 60;
 constexpr int kFreeSpeed = 2;  ///< The most without the speed buff.
 constexpr int kTopSpeed = 3;
 
 void RollDayOver(DateTime now) {
     SaveAchievement& counts = GameState().saveAchievement();
-    if (VTUtils::CompareDataTimeDay(now, DateTime(counts.timeGameTick)) == 0) return;
+    if (!GameState().dataSave.zone.IsNewDay(now, counts.timeGameTick)) return;
     counts.timeGameDays = SaturatingAdd(counts.timeGameDays, 1);
     counts.timeGameTick = now.ToTicks();
     counts.countADHome = 0;
@@ -86,8 +88,10 @@ void MainCanvasControl::OnFrame() {
     ShowSpeed(speed);
     BigIntegerExtends::SetScientificNotation(GameState().isFEOpen());
     CountPlayTime(Time::RealDelta());
+    if (clock.isNetworkTime()) FollowZone(false);
     if (std::exchange(isReloadBuff, false)) ReloadBuff();
-    MoveStampOn(Time::RealDelta());
+    const bool isAway = clock.isNetworkTime() && Time::ClockDelta() > kLongestPlayedFrame;
+    if (!isAway || !offline->SettleTimeAway()) MoveStampOn(Time::RealDelta());
     if (clock.isNetworkTime()) {
         FollowClock();
     } else {
@@ -106,6 +110,7 @@ void MainCanvasControl::OnAppResume() {
     isSaved = false;
     // A machine that wakes may have its network back before the game has played another 30 seconds.
     if (isStarted) CheckNetWorkTime(!clock.isNetworkTime());
+    if (clock.isNetworkTime()) FollowZone(true);
 }
 
 void MainCanvasControl::OnAppQuit() {
@@ -130,9 +135,26 @@ void MainCanvasControl::OnNetworkTime(NetworkAnswer answer) {
     const bool isTaken = clock.Set(answer);
     // Nothing daily follows an answer that was not taken: the clock runs on as it was.
     if (answer.IsValid() && !isTaken) {
-        LogInfo("网络时间与游戏时钟不符，暂不采用: {}", answer.time.ToString());
+        LogInfo("网络时间与游戏时钟不符，暂不采用: {}", answer.LocalTime().ToString());
+    }
+    if (isTaken) {
+        FollowZone(true);
+        HealDaysAhead(answer.isConfirmed);
     }
     if (isFirst || isTaken) offline->EnterGame(isFirst, answer.isConfirmed);
+}
+
+void MainCanvasControl::FollowZone(bool isForced) {
+    const std::int64_t minute = clock.Instant() / 60'000;
+    if (!isForced && minute == zoneMinute) return;
+    zoneMinute = minute;
+    clock.SetZoneOffset(TimeZone::OffsetAt(clock.Instant()));
+    GameState().dataSave.FollowZone(clock.ZoneOffset(), clock.NowTime());
+}
+
+void MainCanvasControl::HealDaysAhead(bool isConfirmed) {
+    const DateTime now = clock.NowTime();
+    GameState().dataSave.HealDaysAhead(now, isConfirmed ? now : std::max(now, clock.DeviceTime()));
 }
 
 void MainCanvasControl::WantSave() {
@@ -179,8 +201,7 @@ void MainCanvasControl::FollowClock() {
         WantReloadBuff();
     }
     RollDayOver(now);
-    redPointMission->SetShown(!save.saveMission.isAward ||
-                              VTUtils::CompareDataTimeDay(now, DateTime(save.saveMission.time)) != 0);
+    redPointMission->SetShown(!save.saveMission.isAward || save.zone.IsNewDay(now, save.saveMission.time));
     state.Update(now.ToTicks());
     for (const std::int64_t eggs : state.saveGameCultivation().counts) {
         if (red_IncubationRoom == 0 && eggs > 0) red_IncubationRoom = eggs;
@@ -193,16 +214,23 @@ void MainCanvasControl::MoveStampOn(float realSeconds) {
     // run before any server has answered nor a server far behind makes the next true answer pay for time
     // that was played; where that clock stands is kept beside it, for the next start to judge. Only the
     // offline settlement moves it back.
+    // The computer's clock beside it follows the same way: once this run's absence is settled it reads the
+    // computer's clock of the last moment played, and before that it moves on by the time played.
     DataSave& save = GameState().dataSave;
+    const auto moveOn = [realSeconds](Ticks& stamp) {
+        if (stamp > 0) stamp = DateTime(stamp).AddSeconds(realSeconds).ToTicks();
+    };
+    if (clock.isNetworkTime() && offline->IsSettled()) {
+        save.timeDevice = clock.DeviceTime().ToTicks();
+    } else {
+        moveOn(save.timeDevice);
+    }
     const Ticks now = clock.NowTime().ToTicks();
     if (clock.isNetworkTime() && now >= save.time) {
         save.time = now;
         save.timeBehind = 0;
         return;
     }
-    const auto moveOn = [realSeconds](Ticks& stamp) {
-        if (stamp > 0) stamp = DateTime(stamp).AddSeconds(realSeconds).ToTicks();
-    };
     moveOn(save.time);
     if (clock.isNetworkTime()) {
         save.timeBehind = now;

@@ -49,6 +49,8 @@ public:
 
     static DateTime NowTime() { return Instance() ? Instance()->clock.NowTime() : DateTime(); }
     static bool isNetworkTime() { return Instance() && Instance()->clock.isNetworkTime(); }
+    /// The computer's own clock, which bounds what a lone server pays and never pays by itself.
+    static DateTime DeviceTime() { return Instance() ? Instance()->clock.DeviceTime() : DateTime(); }
     /// The toast of a timed action that the unknown clock refuses.
     static constexpr std::string_view kTextNoClock = "时间错误，请稍后再试!!";
     /// Asks the time servers when forced, or when enough has been played since the last answer; never
@@ -149,6 +151,12 @@ private:
     void CountPlayTime(float realSeconds);
     void ReloadBuff();
     void FollowClock();
+    /// Names the clock's time in the computer's zone as it stands at the clock's moment, and moves the save's
+    /// local times with it. Looks once a minute of the clock, unless forced.
+    void FollowZone(bool isForced);
+    /// After an answer that the clock took: the days that a clock ahead counted come back, where servers
+    /// agree, or where a lone server and the computer's clock both put them ahead.
+    void HealDaysAhead(bool isConfirmed);
     /// Moves the save's time stamp on with the time played. Only the offline settlement moves it back.
     void MoveStampOn(float realSeconds);
     void ShowMarkers();
@@ -169,6 +177,7 @@ private:
     bool isStarted = false;
     bool isSaved = false;  ///< Nothing has been played since a pause saved.
     bool isReloadBuff = false;
+    std::int64_t zoneMinute = -1;  ///< Of the clock, when the zone was last looked at.
 };
 
 }  // namespace myriad

@@ -10,6 +10,7 @@
 namespace myriad {
 
 void OfflineReplay::JumpMapEx(std::int64_t wangMap) {
+    isRunning = true;
     HomeLand::Instance()->CloseMap();
     gameObjectLogin->Show();
     textLogin->SetText("开始离线地图进度");
@@ -58,6 +59,7 @@ Routine OfflineReplay::Replay(std::int64_t most) {
     }
     HomeLand::Instance()->NewGame(0, reached > start);
     gameObjectLogin->Hide();
+    isRunning = false;
 }
 
 }  // namespace myriad

@@ -15,6 +15,7 @@ public:
     /// Closes the map, replays at most `wangMap` levels and opens the level reached.
     void JumpMapEx(std::int64_t wangMap);
     void OnClickStopOfflineQuickGame() { isStopOfflineQuickGame = true; }
+    bool IsRunning() const { return isRunning; }
 
     /// Whether a team of this total attack and life beats the last wave of the level.
     static bool BattleGame(const BigInteger& power, const BigInteger& hp, std::int64_t lv);
@@ -26,6 +27,7 @@ private:
     Routine Replay(std::int64_t most);
 
     bool isStopOfflineQuickGame = false;
+    bool isRunning = false;
 };
 
 }  // namespace myriad

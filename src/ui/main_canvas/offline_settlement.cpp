@@ -32,18 +32,71 @@ void OfflineSettlement::EnterGame(bool isFirstAnswer, bool isConfirmed) {
         if (save.time == 0) save.time = now.ToTicks();
         if (const std::optional<std::int64_t> away = TakeAbsence(now, isConfirmed)) {
             isSettled = true;
-            // The offer joins the save with the stamp that it uses up, before the replay's first save.
-            if (const std::optional<SaveOfflineOffer> earned = OfflineEarningsFor(*away)) {
-                Unpaid().Add(*earned);
-                replay->JumpMapEx(earned->tickOffline);
-            }
+            Earn(*away);
         }
     }
     // An offer that a past run left unanswered comes back with the first clock, with or without a new one.
     if (!Unpaid().IsEmpty() && !box && !isWatching) Offer();
 }
 
+bool OfflineSettlement::SettleTimeAway() {
+    DataSave& save = GameState().dataSave;
+    const DateTime now = MainCanvasControl::NowTime();
+    if (now.ToTicks() < save.time) return false;
+    const std::int64_t away = (now - DateTime(save.time)) / kTicksPerSecond;
+    save.time = now.ToTicks();
+    save.timeBehind = 0;
+    save.timeDevice = MainCanvasControl::DeviceTime().ToTicks();
+    Earn(away);
+    if (!Unpaid().IsEmpty() && !box && !isWatching) Offer();
+    return true;
+}
+
+void OfflineSettlement::Earn(std::int64_t secondsAway) {
+    const std::optional<SaveOfflineOffer> earned = OfflineEarningsFor(secondsAway);
+    if (!earned) return;
+    // The offer joins the save with the stamp that it uses up, before the replay's first save.
+    Unpaid().Add(*earned);
+    if (!replay->IsRunning()) replay->JumpMapEx(earned->tickOffline);
+}
+
 std::optional<std::int64_t> OfflineSettlement::TakeAbsence(DateTime now, bool isConfirmed) {
+    DataSave& save = GameState().dataSave;
+    const Ticks device = MainCanvasControl::DeviceTime().ToTicks();
+    const bool isBounded = save.timeDevice > 0;
+    const std::optional<std::int64_t> away =
+        isBounded ? TakeBoundedAbsence(now, isConfirmed) : TakeUnboundedAbsence(now, isConfirmed);
+    if (away || isBounded) save.timeDevice = device;
+    return away;
+}
+
+std::int64_t OfflineSettlement::TakeBoundedAbsence(DateTime now, bool isConfirmed) {
+    DataSave& save = GameState().dataSave;
+    const Ticks deviceAway = MainCanvasControl::DeviceTime().ToTicks() - save.timeDevice;
+    // Where the last run's clock stood: the stamp, or behind it, where servers had put the clock back.
+    std::optional<Ticks> serverAway;
+    if (now.ToTicks() >= save.time) {
+        serverAway = now.ToTicks() - save.time;
+    } else if (save.timeBehind > 0 && now.ToTicks() >= save.timeBehind) {
+        serverAway = now.ToTicks() - save.timeBehind;
+    }
+    Ticks away = 0;
+    if (!serverAway) {
+        // The clock stands before the last one: one of the two is wrong, and only the computer can tell how
+        // long the player was away.
+        away = std::max<Ticks>(deviceAway, 0);
+    } else if (isConfirmed || deviceAway < 0) {
+        away = *serverAway;
+    } else {
+        away = std::min(*serverAway, deviceAway);
+    }
+    // Both stamps take this start's clocks, so that the next start measures from here, whichever was wrong.
+    save.time = now.ToTicks();
+    save.timeBehind = 0;
+    return away / kTicksPerSecond;
+}
+
+std::optional<std::int64_t> OfflineSettlement::TakeUnboundedAbsence(DateTime now, bool isConfirmed) {
     DataSave& save = GameState().dataSave;
     const DateTime lastPlayed(save.time);
     const DateTime behind(save.time - leadAtStart);

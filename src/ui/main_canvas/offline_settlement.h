@@ -25,6 +25,13 @@ public:
     /// Pays an offer whose box is up as the basic answer, and says whether there was one. The clock has
     /// stamped the time away as played once the offer was made.
     bool SettleUnanswered();
+    /// For a frame that lasted long, a sleep of the machine or a stopped process: the time since the stamp is
+    /// an absence, offered like the one before the start. False, with nothing done, while the clock stands
+    /// before the stamp.
+    bool SettleTimeAway();
+
+    /// Whether an answer of this run has shown the time away before it.
+    bool IsSettled() const { return isSettled; }
 
     Ref<OfflineReplay> replay;
 
@@ -32,10 +39,17 @@ private:
     /// The buffs come in after the first answer, so the box follows the money multiplier until it is
     /// answered.
     void OnFrame() override;
-    /// The seconds away by the clock now: from the stamp, or, when this start and the last both had a clock
-    /// behind the stamp, from where the last run's clock stood. Moves the stamp and `timeBehind` where they
-    /// must stand in the save that holds the offer. Nothing while the clock stands before the absence began.
+    /// The seconds away by the clock now, and moves the stamps where they must stand in the save that holds
+    /// the offer. Nothing while the absence cannot be known yet.
     std::optional<std::int64_t> TakeAbsence(DateTime now, bool isConfirmed);
+    /// For a save that keeps the computer's clock beside the stamp: servers that agree pay as they say, and
+    /// the computer's clock bounds a lone one.
+    std::int64_t TakeBoundedAbsence(DateTime now, bool isConfirmed);
+    /// For an older save: from the stamp, or, when this start and the last both had a clock behind the stamp,
+    /// from where the last run's clock stood.
+    std::optional<std::int64_t> TakeUnboundedAbsence(DateTime now, bool isConfirmed);
+    /// Offers what `secondsAway` earned, with the replay of its levels.
+    void Earn(std::int64_t secondsAway);
     void Offer();
     std::string BoxText() const;
     void OnEventOffline(int code);

@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "foundation/numbers/arithmetic.h"
-#include "foundation/vt_utils.h"
 #include "minigames/explore/explore_data.h"
 
 namespace myriad {
@@ -58,7 +57,7 @@ void SpendVideoBoost(std::int64_t stake) {
 
 void BeginExploreDay(DateTime now) {
     SaveGameExplore& save = ExploreSave();
-    if (VTUtils::CompareDataTimeDay(now, DateTime(save.time)) == 0) return;
+    if (!GameState().dataSave.zone.IsNewDay(now, save.time)) return;
     save.time = now.ToTicks();
     save.lookADs = 0;
     save.countScoreDice = 0;

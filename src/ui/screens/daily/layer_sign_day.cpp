@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/text/format.h"
-#include "foundation/vt_utils.h"
 #include "state/global_role.h"
 #include "ui/main_canvas/main_canvas_control.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 SaveGameBase& Streak() { return GameState().dataSave.saveGameBase; }
 
-bool IsOpenOn(DateTime now) { return VTUtils::CompareDataTimeDay(now, DateTime(Streak().time_sign)) != 0; }
+bool IsOpenOn(DateTime now) { return GameState().dataSave.zone.IsNewDay(now, Streak().time_sign); }
 
 bool CanSignIn() { return MainCanvasControl::isNetworkTime() && IsOpenOn(MainCanvasControl::NowTime()); }
 

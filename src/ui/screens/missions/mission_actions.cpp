@@ -4,7 +4,6 @@
 
 #include "foundation/numbers/arithmetic.h"
 #include "foundation/text/format.h"
-#include "foundation/vt_utils.h"
 #include "state/global_role.h"
 #include "tables/config_description.h"
 #include "ui/main_canvas/main_canvas_control.h"
@@ -51,9 +50,7 @@ bool Pay(const ConfigMissionAward& award, int n) {
 
 }  // namespace
 
-bool AreMissionsExpired(DateTime now) {
-    return VTUtils::CompareDataTimeDay(now, DateTime(Missions().time)) != 0;
-}
+bool AreMissionsExpired(DateTime now) { return GameState().dataSave.zone.IsNewDay(now, Missions().time); }
 
 std::int64_t MissionRefreshAllowance() {
     return Rules().count + std::int64_t{Missions().countAD} * Rules().countAD;
