@@ -44,7 +44,7 @@ std::int64_t Ask(const std::string& server, const NtpNetworkTime::Options& optio
     }
     std::string datagram(kNtpPacketSize, '\0');
     datagram.resize(CheckCall(::recv(socket.Get(), datagram.data(), datagram.size(), 0), "receive"));
-    if (const auto time = ReadNtpAnswer(datagram)) return *time;
+    if (const auto time = ReadNtpAnswer(datagram, request)) return *time;
     throw std::runtime_error("the answer is not valid");
 }
 
