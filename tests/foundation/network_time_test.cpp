@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -32,11 +34,12 @@ LoopbackTimeServer ServerSaying(std::optional<std::string> answer) {
 constexpr std::int64_t kDay = 86'400'000;
 constexpr std::int64_t kTrue = 1'800'000'000'000;  // 15 January 2027
 
-/// A server that answers each request with its time, if it has one, after its delay,.
+/// A server that answers each request with its time, if it has one, after its delay, and counts the requests.
 struct TestServer {
     explicit TestServer(std::optional<std::int64_t> milliseconds, int delayMilliseconds = 0,
                         std::function<void(std::string& answer)> spoil = nullptr)
         : server([=, this](std::string_view request) -> std::optional<std::string> {
+              ++requests;
               std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds));
               if (!milliseconds) return std::nullopt;
               std::string answer = NtpAnswer(request, *milliseconds);
@@ -44,6 +47,7 @@ struct TestServer {
               return answer;
           }) {}
 
+    std::atomic<int> requests = 0;
     LoopbackTimeServer server;
 };
 
@@ -178,6 +182,37 @@ TEST_F(NetworkTimeTest, RefusesAServerThatDoesNotKnowTheTimeOrAnswersAnotherRequ
                     testing::Contains(testing::StartsWith("获取网络时间失败: " + wrong.server.Address())))
             << what;
     }
+}
+
+// A wrong server that answers a day ahead, fast, beside true ones that answer late. "w" names the wrong one
+// by its host's name.
+TEST_F(NetworkTimeTest, AServerCountsOnceUnderAnyOfItsNames) {
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+        std::optional<std::int64_t> time;
+        bool isConfirmed;
+    } cases[] = {
+        {"twice and alone", {"W", "W"}, kTrue + kDay, false},
+        {"twice beside a true one", {"W", "W", "T"}, std::nullopt, false},
+        {"under two names beside a true one", {"w", "W", "T"}, std::nullopt, false},
+        {"under two names beside two true ones", {"W", "w", "T", "U"}, kTrue, true},
+    };
+    for (const auto& [what, names, time, isConfirmed] : cases) {
+        const TestServer wrong(kTrue + kDay);
+        const TestServer first(kTrue, 100);
+        const TestServer second(kTrue, 150);
+        const std::string port = wrong.server.Address().substr(wrong.server.Address().find(':'));
+        const std::map<std::string, std::string> addresses = {{"W", wrong.server.Address()},
+                                                              {"w", "localhost" + port},
+                                                              {"T", first.server.Address()},
+                                                              {"U", second.server.Address()}};
+        std::vector<std::string> listNTP;
+        for (const std::string& name : names) listNTP.push_back(addresses.at(name));
+        ExpectAnswer(AskServers(std::move(listNTP)), time, isConfirmed, what);
+        EXPECT_EQ(wrong.requests, 1) << what;
+    }
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("网络时间服务器重复, 只问一次: ")));
 }
 
 TEST_F(NetworkTimeTest, LogsEachFailureAndGivesTheMinimum) {
