@@ -27,7 +27,8 @@ LoopbackTimeServer::~LoopbackTimeServer() {
 
 std::optional<std::string> LoopbackTimeServer::AnswerWithSystemClock(std::string_view request) {
     if (request.size() < kNtpPacketSize) return std::nullopt;
-    return NtpAnswer(std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
+    return NtpAnswer(request,
+                     std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
 }
 
 void LoopbackTimeServer::Serve(const std::stop_token& stop, const Responder& respond) const {

@@ -22,10 +22,10 @@ struct TestServer {
 
     std::atomic<std::int64_t> milliseconds = kRefuses;
     std::atomic<int> delayMilliseconds = 0;
-    LoopbackTimeServer server{[this](std::string_view) -> std::optional<std::string> {
+    LoopbackTimeServer server{[this](std::string_view request) -> std::optional<std::string> {
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMilliseconds.load()));
         // A datagram that is no answer fails at once, as a server that is down does after its time-out.
-        return milliseconds == kRefuses ? "" : NtpAnswer(milliseconds);
+        return milliseconds == kRefuses ? "" : NtpAnswer(request, milliseconds);
     }};
 };
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 #include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
@@ -27,11 +28,20 @@ std::uint16_t PortOf(std::string_view server) {
     return port;
 }
 
+/// Blocks on the name's look-up; throws when there is no address.
+sockaddr_in AddressOf(const std::string& server, const NtpNetworkTime::Options& options) {
+    return {.sin_family = AF_INET,
+            .sin_port = htons(PortOf(server)),
+            .sin_addr = {options.lookUp(server.substr(0, server.find(':')))}};
+}
+
+/// The address and port as one number, the same for every name of one server.
+std::uint64_t KeyOf(const sockaddr_in& address) {
+    return std::uint64_t{address.sin_addr.s_addr} << 16 | address.sin_port;
+}
+
 /// Blocks until the server answers, with milliseconds since 1970; throws on any failure.
-std::int64_t Ask(const std::string& server, const NtpNetworkTime::Options& options) {
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(PortOf(server)),
-                              .sin_addr = {options.lookUp(server.substr(0, server.find(':')))}};
+std::int64_t Ask(const sockaddr_in& address, const NtpNetworkTime::Options& options) {
     const FileDescriptor socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0), "socket");
     CheckCall(::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address),
               "connect");
@@ -44,7 +54,7 @@ std::int64_t Ask(const std::string& server, const NtpNetworkTime::Options& optio
     }
     std::string datagram(kNtpPacketSize, '\0');
     datagram.resize(CheckCall(::recv(socket.Get(), datagram.data(), datagram.size(), 0), "receive"));
-    if (const auto time = ReadNtpAnswer(datagram)) return *time;
+    if (const auto time = ReadNtpAnswer(datagram, request)) return *time;
     throw std::runtime_error("the answer is not valid");
 }
 
@@ -67,10 +77,12 @@ struct Outcome {
     std::optional<std::int64_t> unixMilliseconds;
     bool isConfirmed = false;
     std::vector<std::string> failures;
-    std::vector<std::string> leftOut;  ///< Servers that disagree with the time taken.
+    std::vector<std::string> leftOut;   ///< Servers that disagree with the time taken.
+    std::vector<std::string> repeated;  ///< Names of a server that another name has asked already.
 
     void Report(const NetworkTime::Callback& done) const {
         for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", failure);
+        for (const std::string& server : repeated) LogInfo("网络时间服务器重复, 只问一次: {}", server);
         for (const std::string& server : leftOut) LogInfo("网络时间不一致, 不采用: {}", server);
         if (!unixMilliseconds) return done({});
         done({.unixMilliseconds = unixMilliseconds, .isConfirmed = isConfirmed});
@@ -89,6 +101,15 @@ struct NtpNetworkTime::Race {
         changed.notify_one();
     }
 
+    /// Whether no other name of the server has claimed it; a server is asked once, so that it counts once.
+    bool Claim(const sockaddr_in& address, const std::string& server) {
+        const std::lock_guard lock(mutex);
+        if (asked.insert(KeyOf(address)).second) return true;
+        repeated.push_back(server);
+        changed.notify_one();
+        return false;
+    }
+
     void Fail(std::string reason) {
         const std::lock_guard lock(mutex);
         failures.push_back(std::move(reason));
@@ -98,7 +119,7 @@ struct NtpNetworkTime::Race {
     Outcome Await() {
         std::unique_lock lock(mutex);
         const auto isOver = [&] {
-            return Agreed() || readings.size() + failures.size() == options->listNTP.size();
+            return Agreed() || readings.size() + failures.size() + repeated.size() == options->listNTP.size();
         };
         if (!changed.wait_for(lock, std::chrono::milliseconds(options->deadlineMilliseconds), isOver)) {
             failures.emplace_back("gave up on the remaining servers");
@@ -123,7 +144,7 @@ private:
 
     /// Two that agree win, and one alone is believed; answers that disagree with no second are no time.
     Outcome Decide() const {
-        Outcome outcome{.failures = failures};
+        Outcome outcome{.failures = failures, .repeated = repeated};
         const Reading* taken = Agreed();
         outcome.isConfirmed = taken != nullptr;
         if (!taken && readings.size() == 1) taken = &readings.front();
@@ -139,6 +160,8 @@ private:
     std::condition_variable changed;
     std::vector<Reading> readings;
     std::vector<std::string> failures;
+    std::vector<std::string> repeated;
+    std::unordered_set<std::uint64_t> asked;  ///< The keys of the addresses claimed.
 };
 
 std::vector<std::string> NtpNetworkTime::PublicServers() {
@@ -170,7 +193,9 @@ void NtpNetworkTime::GetNetworkTimeAsync(const std::string& ntpServer,
                                          const std::shared_ptr<Race>& race) const {
     std::thread([ntpServer, race, options = options] {
         try {
-            const std::int64_t time = Ask(ntpServer, *options);
+            const sockaddr_in address = AddressOf(ntpServer, *options);
+            if (!race->Claim(address, ntpServer)) return;
+            const std::int64_t time = Ask(address, *options);
             if (time < options->floorUnixMilliseconds)
                 throw std::runtime_error("the answer is older than this program");
             race->Answer(ntpServer, time);

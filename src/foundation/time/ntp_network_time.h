@@ -11,8 +11,9 @@ namespace myriad {
 
 /// Asks all its time servers at once, each on a thread of its own, and takes a time that two of them agree
 /// on, however fast a third that disagrees has answered. A lone server is believed only when no other has
-/// answered by the deadline. Nothing ever waits for those threads, so a name look-up that hangs holds up
-/// neither the answer nor the program's exit.
+/// answered by the deadline. A server listed twice, or under two names, is asked and counted once. Nothing
+/// ever waits for those threads, so a name look-up that hangs holds up neither the answer nor the program's
+/// exit.
 class NtpNetworkTime final : public NetworkTime {
 public:
     struct Options {
