@@ -325,6 +325,15 @@ TEST_F(MainScreen, DeletingTheSaveLeavesAFreshOneAndQuits) {
     EXPECT_EQ(fresh.saveAchievement.TotalGameTime, 0);
 }
 
+TEST_F(MainScreen, TheStatisticsNameTheBestLevelAsTheMapDoes) {
+    EditSave([](DataSave& save) { save.saveGameBase.gameWave = save.saveAchievement.mapLevelMaxA = 41; });
+    Start();
+    WaitFor("第 42-");
+    Tap("#open.menu");
+    Tap("#open.statistics");
+    EXPECT_TRUE(Sees("历史最高关卡:42"));
+}
+
 TEST_F(MainScreen, AutomaticEvolutionTakesOnlyALevelWithinItsRange) {
     Start();
     EXPECT_FALSE(CanTap("#toggleAutoFly"));

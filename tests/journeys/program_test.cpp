@@ -346,13 +346,11 @@ TEST_F(ProgramTest, TheDebianPackagePassesItsChecksAndPlaysFromWhereItUnpacks) {
     ExpectTheHardeningOf(root / "usr/games/myriad");
     ExpectEveryLicenceToTravel(VTUtils::ReadFiles(root / "usr/share/doc/myriad/copyright"));
 
-    // The game refuses a second copy, so the desktop offers no second window.
+    // The game refuses a second copy, so the desktop offers no second window. Debian 12's validator is older
+    // than the standard key for that and refuses it, so the entry gives the one that came before it.
     const std::filesystem::path entry = root / "usr/share/applications/org.example.myriad.desktop";
-    EXPECT_EQ(EntryValue(entry, "SingleMainWindow"), "true");
-    // Debian 12's validator is older than that key and takes it for one that extends the format.
-    ChildProcess validation({"desktop-file-validate", entry});
-    ASSERT_TRUE(validation.Wait().has_value());
-    EXPECT_THAT(LinesOf(validation.Output()), testing::Each(HasSubstr("key \"SingleMainWindow\"")));
+    EXPECT_EQ(EntryValue(entry, "X-GNOME-SingleWindow"), "true");
+    EXPECT_EQ(ExpectToPass({"desktop-file-validate", entry}), "");
 
     ExpectToPass({"appstreamcli", "validate-tree", "--pedantic", "--no-net", root});
     const std::string metainfo =

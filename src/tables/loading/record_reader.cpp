@@ -21,7 +21,7 @@ public:
     explicit RepeatedKeys(const FaultPath& root) : root(root) {}
 
     bool operator()(int, Json::parse_event_t event, const Json& parsed) {
-        using enum Json::parse_event_t;
+        using enum nlohmann::detail::parse_event_t;  // Clang 14 takes no alias of an enum here.
         switch (event) {
             case object_start:
             case array_start: levels.push_back({.at = Here(), .isList = event == array_start}); break;

@@ -104,7 +104,8 @@ void LayerStatistics::ShowJourney() const {
                     Format("藏品总星级:{0}", state.StarsOwnCollection),
                     Format("星际探索投掷总次数:{0}", totals.countDicesExplore),
                     Format("获得宝箱总数量:{0}", totals.countBoxExplore),
-                    Format("历史最高关卡:{0}", state.mapLevelMax()),
+                    // The map counts its levels from 1.
+                    Format("历史最高关卡:{0}", state.mapLevelMax() + 1),
                 });
 }
 
