@@ -13,6 +13,9 @@
 namespace myriad {
 namespace {
 
+/// In the data folder: the codes that the local gift service has paid, for each player.
+constexpr char kUsedGiftCodesFile[] = "used_gift_codes.json";
+
 std::string ReadAuthority(const std::string& file) {
     try {
         return VTUtils::ReadFiles(file);
@@ -54,7 +57,8 @@ void OutsideServices::ConnectGiftService(const AppOptions& options) {
     CurlHttpClient::Options client;
     if (options.localServices) {
         giftService = std::make_unique<LocalGiftService>(
-            LocalGiftService::LoadOffers(options.assetsFolder + "/standins/gift_codes.json"));
+            LocalGiftService::LoadOffers(options.assetsFolder + "/standins/gift_codes.json"),
+            options.dataFolder + "/" + kUsedGiftCodesFile);
         url = giftService->Server().Url();
         client.extraAuthority = giftService->Server().Certificate();
     } else if (!configured.ca_file.empty()) {
