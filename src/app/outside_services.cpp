@@ -52,7 +52,7 @@ void OutsideServices::ConnectClock(const AppOptions& options) {
 }
 
 void OutsideServices::ConnectGiftService(const AppOptions& options) {
-    const Settings::GiftService& configured = options.settings.gift_service;
+    const Settings::GiftService configured = options.settings.gift_service.value_or(Settings::GiftService{});
     std::string url = configured.url;
     CurlHttpClient::Options client;
     if (options.localServices) {

@@ -128,7 +128,7 @@ TEST_F(Gifts, TheSettingsFileNamesTheServiceAndItsAuthority) {
 TEST_F(Gifts, AnAuthorityThatIsNoPlainFileStopsTheStart) {
     options.app.localServices = false;
     for (const char* file : {"/dev/zero", "/"}) {
-        options.app.settings.gift_service.ca_file = file;
+        options.app.settings.gift_service = {.url = "https://127.0.0.1:1", .ca_file = file};
         EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<std::runtime_error>(
                                              HasSubstr(std::string("ca_file cannot be read: ") + file)));
     }

@@ -193,7 +193,6 @@ TEST_F(GiftCodeRequestTest, TalksOnlyToAVerifiedServer) {
         {"http://127.0.0.1" + port, server.Certificate(), "Unsupported protocol"},
         {closed, server.Certificate(), "Couldn't connect"},
         {"https://127.0.0.1:port", server.Certificate(), "URL"},
-        {"", "", ""},
     };
     for (const auto& [url, authority, reason] : cases) {
         SCOPED_TRACE(url);
@@ -202,6 +201,13 @@ TEST_F(GiftCodeRequestTest, TalksOnlyToAVerifiedServer) {
         EXPECT_THAT(TakeToasts(), ElementsAre(kUnreachable));
         EXPECT_THAT(std::exchange(logged, {}), testing::HasSubstr(reason));
     }
+}
+
+// Waiting would not help a copy of the game that knows no service.
+TEST_F(GiftCodeRequestTest, SaysSoWhenThereIsNoService) {
+    Redeem("code", "", {});
+    EXPECT_THAT(TakeToasts(), ElementsAre("此版本未提供兑换服务"));
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(GiftCodeRequestTest, GivesUpOnAServerThatStalls) {
