@@ -14,6 +14,9 @@
 namespace myriad {
 namespace {
 
+/// In the data folder: the codes that the local gift service has paid, for each player.
+constexpr char kUsedGiftCodesFile[] = "used_gift_codes.json";
+
 std::string ReadAuthority(const std::string& file) {
     try {
         return VTUtils::ReadFiles(file);
@@ -55,12 +58,13 @@ void OutsideServices::ConnectClock(const AppOptions& options) {
 }
 
 void OutsideServices::ConnectGiftService(const AppOptions& options) {
-    const Settings::GiftService& configured = options.settings.gift_service;
+    const Settings::GiftService configured = options.settings.gift_service.value_or(Settings::GiftService{});
     std::string url = configured.url;
     CurlHttpClient::Options client;
     if (options.localServices) {
         giftService = std::make_unique<LocalGiftService>(
-            LocalGiftService::LoadOffers(options.assetsFolder + "/standins/gift_codes.json"));
+            LocalGiftService::LoadOffers(options.assetsFolder + "/standins/gift_codes.json"),
+            options.dataFolder + "/" + kUsedGiftCodesFile);
         url = giftService->Server().Url();
         client.extraAuthority = giftService->Server().Certificate();
     } else if (!configured.ca_file.empty()) {

@@ -11,7 +11,7 @@ namespace myriad {
 /// The settings file. The fields are its keys, and each is optional.
 struct Settings {
     struct GiftService {
-        std::string url;      ///< "https://host". Unset, no gift code can be redeemed.
+        std::string url;      ///< "https://host"; the file must give it.
         std::string ca_file;  ///< A PEM file of one more authority to trust.
     };
 
@@ -21,12 +21,13 @@ struct Settings {
 
     /// Throws `std::runtime_error` with a line for each fault, which names the file and the key: a file that
     /// cannot be read or is no plain file, bad JSON, a key that is unknown or given twice, a value of the
-    /// wrong form.
+    /// wrong form, a gift service without an HTTPS address.
     static Settings Load(const std::string& file);
 
     /// Each is "host" or "host:port". Unset, the public servers are asked.
     std::optional<std::vector<std::string>> time_servers;
-    GiftService gift_service;
+    /// Unset, no gift code can be redeemed, unless the stand-in runs.
+    std::optional<GiftService> gift_service;
     std::string group_url;
     std::string privacy_url;
     std::string account_url;

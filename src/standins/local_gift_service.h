@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -15,10 +16,16 @@ struct GiftOffer {
 };
 BOOST_DESCRIBE_STRUCT(GiftOffer, (), (code, gifts))
 
-/// Stands in for the store's redemption service. Each player redeems each code once while it runs.
+/// Stands in for the store's redemption service. Each player redeems each code once: as a real service
+/// would, it keeps the codes that each player has used in a file, so that no restart pays one again.
 class LocalGiftService {
 public:
-    explicit LocalGiftService(std::vector<GiftOffer> known);
+    /// Files of used codes beyond this size are not read. Each use takes some 60 bytes.
+    static constexpr std::size_t kMaxUsedFileBytes = 1 << 20;
+
+    /// Reads `usedCodesFile` now, and replaces it before a code is paid. While it stands but cannot be read,
+    /// or while it cannot be written, every code is refused: better no gift than one paid twice.
+    LocalGiftService(std::vector<GiftOffer> known, std::string usedCodesFile);
 
     /// Reads a JSON list of offers; throws when the file is missing or malformed.
     static std::vector<GiftOffer> LoadOffers(const std::string& path);
@@ -28,11 +35,18 @@ public:
     const LoopbackHttpsServer& Server() const { return server; }
 
 private:
+    /// Player and code.
+    using UsedCodes = std::set<std::pair<std::string, std::string>>;
+
+    /// None when the file stands but cannot be read.
+    static std::optional<UsedCodes> ReadUsed(const std::string& file);
+    bool WriteUsed() const;
     LoopbackHttpsServer::Reply Redeem(const HttpRequest& request);
 
     std::vector<GiftOffer> offers;
-    std::set<std::pair<std::string, std::string>>
-        redeemed;  ///< Player and code; for the server's thread only.
+    std::string usedFile;
+    std::optional<UsedCodes>
+        redeemed;  ///< Filled before the server starts; then for the server's thread only.
     LoopbackHttpsServer server;
 };
 

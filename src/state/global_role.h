@@ -80,13 +80,14 @@ public:
     void Read();
     /// Plays on from `loaded`, as `Read` does with the file's record.
     void Adopt(DataSave loaded);
-    /// Writes at once. A failure keeps the old file and shows a toast; the next save tries again.
+    /// Writes at once, and the ad-free key too while it is owed. A failure keeps the old file and shows a
+    /// toast; the next save tries again.
     void Save();
     /// The saved tree with the runtime records' lists copied back into it.
     const DataSave& Snapshot();
     /// Deletes all progress, the team included. The caller saves and quits.
     void ResetData();
-    /// Stores the ad-free key for later starts.
+    /// Stores the ad-free key for later starts. Once that fails, every save tries it again until it works.
     void SaveADFree(const std::string& key);
     bool isFreeLookAD() const { return !gStringFreeADKey.empty(); }
 
@@ -307,12 +308,14 @@ private:
     void DropBuffs();
     void AlignVideoBuffs(Ticks now);
     void RegrantVideoBuffs(DateTime now);
+    SaveStore::Written WriteOwedADFreeKey();
 
     std::unique_ptr<StateHost> host;
     StateHost silentHost;
     std::map<std::string, RoleCollectionPtr> mapRoleCollections;
     Counters mapRoleQualityAmount;
     Counters mapRoleCharacterAmount;
+    std::string owedADFreeKey;  ///< Given but not yet written; empty once it is.
 };
 
 /// The state of the running game, which must exist.

@@ -116,6 +116,28 @@ TEST_F(CommandLineTest, RefusesASettingsKeyThatIsUnknownOrGivenTwiceByName) {
     }
 }
 
+// The client speaks only HTTPS: any other address failed at every code, as if the service were down.
+TEST_F(CommandLineTest, RefusesAGiftServiceWithoutAnHttpsAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({})", "must be given"},
+        {R"({"ca_file": "a.pem"})", "must be given"},
+        {R"({"url": ""})", "must be given"},
+        {R"({"url": "http://a"})", "must begin with https://"},
+        {R"({"url": "gifts.example.org"})", "must begin with https://"},
+        {R"({"url": "https://"})", "must begin with https://"},
+    };
+    for (const auto& [service, fault] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Drive({"--settings", SettingsFile(std::string(R"({"gift_service": )") + service + "}")}),
+                  0);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(settingsFile + ": gift_service.url: " + fault))
+            << service;
+    }
+    EXPECT_EQ(Drive({"--settings", SettingsFile(R"({"gift_service": {"url": "https://a/"}})")}), 0);
+    EXPECT_EQ(options.app.settings.gift_service->url, "https://a/");
+}
+
 // Each would be read, or waited for, for ever.
 TEST_F(CommandLineTest, RefusesASettingsFileThatIsNoPlainFileAtOnce) {
     const std::string pipe = folder.Path() / "pipe";

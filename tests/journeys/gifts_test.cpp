@@ -93,8 +93,26 @@ TEST_F(Gifts, ACodeDeliversEveryKindOnceAndIsSaved) {
     EXPECT_FALSE(CanTap("#buttonGift"));
 }
 
+// A starter gift without end, for a restart each.
+TEST_F(Gifts, ACodePaysOnceAlsoAfterAKillOrARestart) {
+    Start();
+    Redeem("WELCOME");
+    Tap("收下");
+    Kill();
+    Start();
+    Redeem("WELCOME");
+    EXPECT_TRUE(SawToast("兑换码已经使用过了"));
+    RestartAt("2026-03-20T12:00:10");
+    Redeem("WELCOME");
+    EXPECT_TRUE(SawToast("兑换码已经使用过了"));
+    EXPECT_FALSE(Sees("收下"));
+    EXPECT_EQ(GameState().money() / 1'000'000, 113);
+    EXPECT_EQ(GameState().evolution(), 50);
+}
+
 TEST_F(Gifts, TheSettingsFileNamesTheServiceAndItsAuthority) {
-    const LocalGiftService service({GiftOffer{"ELSEWHERE", {"启航礼包"}}});
+    const LocalGiftService service({GiftOffer{"ELSEWHERE", {"启航礼包"}}},
+                                   dataFolder.Path() / "elsewhere.json");
     const std::string authority = dataFolder.Path() / "authority.pem";
     const std::string file = dataFolder.Path() / "settings.json";
     VTUtils::WriteText(authority, service.Server().Certificate());
@@ -110,7 +128,7 @@ TEST_F(Gifts, TheSettingsFileNamesTheServiceAndItsAuthority) {
 TEST_F(Gifts, AnAuthorityThatIsNoPlainFileStopsTheStart) {
     options.app.localServices = false;
     for (const char* file : {"/dev/zero", "/"}) {
-        options.app.settings.gift_service.ca_file = file;
+        options.app.settings.gift_service = {.url = "https://127.0.0.1:1", .ca_file = file};
         EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<std::runtime_error>(
                                              HasSubstr(std::string("ca_file cannot be read: ") + file)));
     }

@@ -1,12 +1,18 @@
 #include "services/gift_codes/gift_code_request.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <latch>
 
 #include "foundation/json/record_json.h"
+#include "foundation/vt_utils.h"
 #include "platform/net/curl_http_client.h"
 #include "service_test.h"
 #include "services/gift_codes/kovrin_control.h"
 #include "standins/local_gift_service.h"
+#include "support/disk_faults.h"
+#include "support/folders.h"
 
 namespace myriad {
 namespace {
@@ -47,6 +53,8 @@ protected:
         Redeem(code, server.Url(), {.extraAuthority = server.Certificate()});
     }
 
+    TemporaryFolder folder;
+    const std::string usedFile = folder.Path() / "used.json";
     Texts opened;
     bool answered = false;
 };
@@ -57,23 +65,72 @@ TEST(GiftCodeSignature, IsTheDigestOfItsThreeValues) {
 
 TEST_F(GiftCodeRequestTest, TheLocalServiceRedeemsACodeOnceForEachPlayer) {
     const std::string code = "\"万象\"\\远航";
-    const LocalGiftService service({GiftOffer{code, {"first", "second"}}});
-    Redeem(code, service.Server());
-    EXPECT_THAT(opened, ElementsAre("first", "second"));
-    EXPECT_THAT(TakeToasts(), IsEmpty());
+    const std::vector<GiftOffer> offers{{code, {"first", "second"}}};
+    {
+        const LocalGiftService service(offers, usedFile);
+        Redeem(code, service.Server());
+        EXPECT_THAT(opened, ElementsAre("first", "second"));
+        EXPECT_THAT(TakeToasts(), IsEmpty());
 
-    Redeem(code, service.Server());
+        Redeem(code, service.Server());
+        EXPECT_THAT(opened, IsEmpty());
+        Redeem("other", service.Server());
+        state.dataSave.userid = "friend";
+        Redeem(code, service.Server());
+        EXPECT_EQ(opened.size(), 2u);
+        EXPECT_THAT(TakeToasts(), ElementsAre("兑换码已经使用过了", "兑换码不存在"));
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr(BuildSettings::kGiftClientId)));
+    }
+    // A service that starts again remembers both.
+    const LocalGiftService again(offers, usedFile);
+    for (const char* player : {"player", "friend", "stranger"}) {
+        state.dataSave.userid = player;
+        Redeem(" " + code, again.Server());
+    }
+    EXPECT_THAT(TakeToasts(), ElementsAre("兑换码已经使用过了", "兑换码已经使用过了"));
+    EXPECT_THAT(opened, ElementsAre("first", "second"));
+}
+
+// Each is refused at once rather than read, waited for, or taken for a file without codes.
+TEST_F(GiftCodeRequestTest, TheLocalServicePaysNothingWhileItCannotReadItsUsedCodes) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [this] { ASSERT_EQ(mkfifo(usedFile.c_str(), 0600), 0); }},
+        {"huge",
+         [this] {
+             VTUtils::WriteText(usedFile, "[]");
+             std::filesystem::resize_file(usedFile, LocalGiftService::kMaxUsedFileBytes + 1);
+         }},
+        {"damaged", [this] { VTUtils::WriteText(usedFile, R"([{"player":"player","code")"); }},
+        {"folder", [this] { std::filesystem::create_directory(usedFile); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(usedFile);
+        make();
+        const LocalGiftService service({GiftOffer{"code", {"gift"}}}, usedFile);
+        Redeem("code", service.Server());
+        EXPECT_THAT(opened, IsEmpty());
+        EXPECT_THAT(TakeToasts(), ElementsAre("兑换记录无法读取"));
+        EXPECT_THAT(std::exchange(logged, {}), testing::HasSubstr("used codes"));
+    }
+}
+
+TEST_F(GiftCodeRequestTest, TheLocalServicePaysACodeOnlyOnceItIsWrittenDown) {
+    const LocalGiftService service({GiftOffer{"code", {"gift"}}}, usedFile);
+    {
+        const FullDisk full;
+        Redeem("code", service.Server());
+    }
     EXPECT_THAT(opened, IsEmpty());
-    Redeem("other", service.Server());
-    state.dataSave.userid = "friend";
-    Redeem(code, service.Server());
-    EXPECT_EQ(opened.size(), 2u);
-    EXPECT_THAT(TakeToasts(), ElementsAre("兑换码已经使用过了", "兑换码不存在"));
-    EXPECT_THAT(logged, testing::Not(testing::HasSubstr(BuildSettings::kGiftClientId)));
+    EXPECT_THAT(TakeToasts(), ElementsAre("兑换记录无法保存，请稍后再试"));
+    EXPECT_FALSE(answered);
+    Redeem("code", service.Server());
+    EXPECT_THAT(opened, ElementsAre("gift"));
+    EXPECT_THAT(VTUtils::ReadFiles(usedFile), testing::HasSubstr(R"("player":"player","code":"code")"));
 }
 
 TEST_F(GiftCodeRequestTest, TheLocalServiceRefusesAWrongSignature) {
-    const LocalGiftService service({GiftOffer{"code", {"gift"}}});
+    const LocalGiftService service({GiftOffer{"code", {"gift"}}}, usedFile);
     CurlHttpClient client({.extraAuthority = service.Server().Certificate()});
     const GiftCodeSubmission forged{BuildSettings::kGiftClientId, "code", "player", "nonce", 1, "forged"};
     HttpResponse response;
@@ -136,7 +193,6 @@ TEST_F(GiftCodeRequestTest, TalksOnlyToAVerifiedServer) {
         {"http://127.0.0.1" + port, server.Certificate(), "Unsupported protocol"},
         {closed, server.Certificate(), "Couldn't connect"},
         {"https://127.0.0.1:port", server.Certificate(), "URL"},
-        {"", "", ""},
     };
     for (const auto& [url, authority, reason] : cases) {
         SCOPED_TRACE(url);
@@ -145,6 +201,13 @@ TEST_F(GiftCodeRequestTest, TalksOnlyToAVerifiedServer) {
         EXPECT_THAT(TakeToasts(), ElementsAre(kUnreachable));
         EXPECT_THAT(std::exchange(logged, {}), testing::HasSubstr(reason));
     }
+}
+
+// Waiting would not help a copy of the game that knows no service.
+TEST_F(GiftCodeRequestTest, SaysSoWhenThereIsNoService) {
+    Redeem("code", "", {});
+    EXPECT_THAT(TakeToasts(), ElementsAre("此版本未提供兑换服务"));
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(GiftCodeRequestTest, GivesUpOnAServerThatStalls) {

@@ -349,14 +349,32 @@ TEST_F(SaveFile, AFailedWriteSaysWhyAndTheNextOneWorks) {
             state->SaveADFree("key");
         }
         EXPECT_THAT(std::exchange(host.toasts, {}), ElementsAre(toast, toast));
+        // From the second fault on, the save tries the key that is still owed.
         EXPECT_THAT(std::exchange(errors, {}),
-                    ElementsAre(HasSubstr("write the save"), HasSubstr("write the ad-free key")));
+                    testing::IsSupersetOf({HasSubstr("write the save"), HasSubstr("write the ad-free key")}));
         EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
     }
     state->Save();
     Restart();
     EXPECT_EQ(state->money(), 20);
-    EXPECT_EQ(FilesInFolder(), 1);
+    EXPECT_TRUE(state->isFreeLookAD());
+    EXPECT_EQ(FilesInFolder(), 2);
+}
+
+// The key was taken as delivered, and the next start played with videos again.
+TEST_F(SaveFile, AnAdFreeKeyThatCouldNotBeWrittenIsWrittenByTheFirstSaveThatCan) {
+    {
+        const FullDisk full(0);
+        state->SaveADFree("key");
+        state->Save();
+    }
+    EXPECT_THAT(std::exchange(host.toasts, {}),
+                ElementsAre("存档失败，存储空间不足", "存档失败，存储空间不足"));
+    EXPECT_EQ(state->store.ReadADFreeKey(), "");
+    state->Save();
+    EXPECT_THAT(host.toasts, IsEmpty());
+    Restart();
+    EXPECT_TRUE(state->isFreeLookAD());
 }
 
 TEST_F(SaveFile, IsNotWrittenWhileLockedOrInATestBuild) {

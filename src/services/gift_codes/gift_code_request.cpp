@@ -11,6 +11,8 @@ namespace {
 
 /// Not the code's fault: the player may try it again later.
 constexpr char kUnreachable[] = "无法连接兑换服务，请稍后再试";
+/// This copy of the game knows no service, and waiting will not give it one.
+constexpr char kNoService[] = "此版本未提供兑换服务";
 
 void Toast(const std::string& text) { GameState().Host().PopText(text); }
 
@@ -47,7 +49,7 @@ void ReportFailure(const std::string& text) {
 
 void GiftCodeRequest::StartRequest(const std::string& giftCode) const {
     if (GameState().dataSave.userid.empty()) return Toast("获取用户信息失败");
-    if (KovrinControl::Instance().serviceUrl.empty()) return Toast(kUnreachable);
+    if (KovrinControl::Instance().serviceUrl.empty()) return Toast(kNoService);
     HttpClient::Instance()->Post(SignedRequest(giftCode), [request = *this](const HttpResponse& response) {
         if (!response.answered) return Toast(kUnreachable);
         if (!response.succeeded) return ReportFailure(response.body);

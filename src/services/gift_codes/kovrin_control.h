@@ -9,7 +9,7 @@ namespace myriad {
 class KovrinControl final : public SceneSingleton<KovrinControl> {
 public:
     std::string clientid = BuildSettings::kGiftClientId;
-    std::string serviceUrl;  ///< "https://host"; while it is empty every request fails.
+    std::string serviceUrl;  ///< "https://host"; empty when this copy of the game has no gift service.
 };
 
 }  // namespace myriad

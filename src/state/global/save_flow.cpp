@@ -117,11 +117,23 @@ const DataSave& GlobalRole::Snapshot() {
 void GlobalRole::Save() {
     if (lockSave || ConfigDescription::configHome().configGame.isTestAPK) return;
     dataSave.version = VersionBuild;
-    if (const char* failure = FailureText(store.Write(Snapshot()))) Host().PopText(failure);
+    const SaveStore::Written save = store.Write(Snapshot());
+    const SaveStore::Written key = WriteOwedADFreeKey();
+    // One toast a save: the first failure says what the player can do about both.
+    if (const char* failure = FailureText(save != SaveStore::Written::kDone ? save : key))
+        Host().PopText(failure);
 }
 
 void GlobalRole::SaveADFree(const std::string& key) {
-    if (const char* failure = FailureText(store.WriteADFreeKey(key))) Host().PopText(failure);
+    owedADFreeKey = key;
+    if (const char* failure = FailureText(WriteOwedADFreeKey())) Host().PopText(failure);
+}
+
+SaveStore::Written GlobalRole::WriteOwedADFreeKey() {
+    if (owedADFreeKey.empty()) return SaveStore::Written::kDone;
+    const SaveStore::Written written = store.WriteADFreeKey(owedADFreeKey);
+    if (written == SaveStore::Written::kDone) owedADFreeKey.clear();
+    return written;
 }
 
 }  // namespace myriad
