@@ -22,6 +22,10 @@ public:
     virtual void PostRoleAttribute() {}
     /// The player has deleted the save: the battle map is to forget its count of defeats.
     virtual void OnDataReset() {}
+    /// A new run is about to begin: what the old one earned and has not been paid is paid into it first.
+    virtual void BeforeNewRun() {}
+    /// The new run has begun.
+    virtual void AfterNewRun() {}
 };
 
 }  // namespace myriad

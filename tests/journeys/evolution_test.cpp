@@ -94,6 +94,31 @@ TEST_F(EvolutionJourney, EvolvingTradesTheRunAndStartsAtTheChosenPoint) {
     EXPECT_THAT(Package(), ElementsAre("合金战斧"));
 }
 
+// An offer that waits for the clock belongs to the run that earned it: evolving pays its basic award first,
+// the money into the old run, and its points, essence and equipment into the lasting progress.
+TEST_F(EvolutionJourney, AnOpenOfferIsPaidIntoTheRunThatEarnedIt) {
+    UseTrees(startLevel, power);
+    options.app.fixedTime = DateTime::MinValue();
+    EditSave([](DataSave& save) {
+        save.offlineOffer = {
+            .tickOffline = 10, .offlineMoney = 1000, .offlineScore = 20, .offlineEvolution = 7};
+    });
+    OpenWith(1, 105);
+    SetEssence(70);
+    Tap("#buttonOK");
+    Tap("确定跃迁");
+    Wait(2);
+    EXPECT_TRUE(SawToast("离线科技点+7"));
+    EXPECT_TRUE(Save().offlineOffer.IsEmpty());
+    EXPECT_EQ(Save().saveGameBase.money, 0) << "the money went with the old run";
+    EXPECT_EQ(Save().saveGameBase.evolution, 1 + 55 + 7);
+    EXPECT_GT(Essence(), 70);
+    EXPECT_FALSE(Package().empty()) << "the equipment came after the unlocked was cleared";
+
+    RestartAt("2026-03-20T12:00:05");
+    EXPECT_FALSE(Sees("是否看广告收取更多收益")) << "paid once";
+}
+
 TEST_F(EvolutionJourney, AnAutomaticEvolutionWithdrawsTheOpenQuestion) {
     Grant(ERC_Fly_Auto, 10);
     EditTables([](ConfigDescription& tables) { tables.homeConfig.configGame.levelEvolution = 1; });

@@ -51,6 +51,7 @@ void GlobalRole::CalculateEvolution(bool pass) {
 }
 
 void GlobalRole::InitEvolution() {
+    Host().BeforeNewRun();
     dataSave.InitEvolution(bonus.nEvolutionFlyStartMap);
     AddEvolution(evolutionNow);
     if (evolutionOffline() > 0) AddEvolution(evolutionOffline());
@@ -60,6 +61,7 @@ void GlobalRole::InitEvolution() {
     for (const RoleDataPtr& role : listRoleData) role->InitEvolution();
     Calculate();
     CalculateTotalPrice(true);
+    Host().AfterNewRun();
 }
 
 void GlobalRole::AddEvolution(BigInteger v) {

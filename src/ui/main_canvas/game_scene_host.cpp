@@ -2,6 +2,7 @@
 
 #include "battle/home_land.h"
 #include "ui/main_canvas/main_canvas_control.h"
+#include "ui/main_canvas/offline_settlement.h"
 
 namespace myriad {
 
@@ -20,6 +21,14 @@ void GameSceneHost::PostRoleAttribute() {
 
 void GameSceneHost::OnDataReset() {
     if (HomeLand* land = HomeLand::Instance()) land->countDeathMap = 0;
+}
+
+void GameSceneHost::BeforeNewRun() {
+    if (MainCanvasControl* canvas = MainCanvasControl::Instance()) canvas->offline->PayBeforeNewRun();
+}
+
+void GameSceneHost::AfterNewRun() {
+    if (MainCanvasControl* canvas = MainCanvasControl::Instance()) canvas->offline->PayAfterNewRun();
 }
 
 }  // namespace myriad

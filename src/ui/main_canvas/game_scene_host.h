@@ -12,6 +12,8 @@ public:
     void WantReloadBuff() override;
     void PostRoleAttribute() override;
     void OnDataReset() override;
+    void BeforeNewRun() override;
+    void AfterNewRun() override;
 };
 
 }  // namespace myriad

@@ -115,13 +115,22 @@ std::optional<SaveOfflineOffer> OfflineEarningsFor(std::int64_t secondsAway) {
 }
 
 void PayOfflineEarnings(const SaveOfflineOffer& offer, bool isLookAD) {
-    // Two absences of one offer, or a damaged save, draw no more than the longest absence does.
-    const int most = Tuning().moneyOfflineTime > 0 ? LongestAbsence() / Tuning().moneyOfflineTime : 0;
-    const std::int64_t ticks = std::min(offer.tickOffline, most);
+    PayOfflineCurrencies(offer, isLookAD);
+    PayOfflineDrops(offer, isLookAD);
+}
+
+void PayOfflineCurrencies(const SaveOfflineOffer& offer, bool isLookAD) {
     const int factor = isLookAD ? kVideoFactor : 1;
     PayMoney(offer.offlineMoney * (isLookAD ? Tuning().doubleAD : 1));
     PayEvolution(offer.offlineEvolution * factor);
     PayScore(offer.offlineScore * factor);
+}
+
+void PayOfflineDrops(const SaveOfflineOffer& offer, bool isLookAD) {
+    // Two absences of one offer, or a damaged save, draw no more than the longest absence does.
+    const int most = Tuning().moneyOfflineTime > 0 ? LongestAbsence() / Tuning().moneyOfflineTime : 0;
+    const std::int64_t ticks = std::min(offer.tickOffline, most);
+    const int factor = isLookAD ? kVideoFactor : 1;
     PayEquipment(ticks * (isLookAD ? Tuning().percentDropWeapon : 1));
     PayFragments(ticks * factor);
     PayEggs(static_cast<int>(ticks));

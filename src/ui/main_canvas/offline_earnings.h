@@ -12,5 +12,9 @@ std::optional<SaveOfflineOffer> OfflineEarningsFor(std::int64_t secondsAway);
 
 /// Adds the currencies, equipment, fragments and eggs of an offer to the state, with a toast for each.
 void PayOfflineEarnings(const SaveOfflineOffer& offer, bool isLookAD);
+/// The first half of that: the money, evolution points and essence.
+void PayOfflineCurrencies(const SaveOfflineOffer& offer, bool isLookAD);
+/// The second: the equipment, fragments and eggs.
+void PayOfflineDrops(const SaveOfflineOffer& offer, bool isLookAD);
 
 }  // namespace myriad

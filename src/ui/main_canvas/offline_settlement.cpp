@@ -128,6 +128,20 @@ bool OfflineSettlement::SettleUnanswered() {
     return true;
 }
 
+void OfflineSettlement::PayBeforeNewRun() {
+    if (Unpaid().IsEmpty()) return;
+    isWatching = false;
+    if (box) box->Owner().Destroy();
+    carried = std::exchange(Unpaid(), {});
+    PayOfflineCurrencies(carried, false);
+}
+
+void OfflineSettlement::PayAfterNewRun() {
+    if (carried.IsEmpty()) return;
+    PayOfflineDrops(std::exchange(carried, {}), false);
+    MainCanvasControl::WantSave();
+}
+
 void OfflineSettlement::OnFrame() {
     if (box && !Unpaid().IsEmpty()) box->textInfo->SetText(BoxText());
 }

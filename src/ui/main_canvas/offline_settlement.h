@@ -29,6 +29,11 @@ public:
     /// an absence, offered like the one before the start. False, with nothing done, while the clock stands
     /// before the stamp.
     bool SettleTimeAway();
+    /// An open offer belongs to the run that earned it: a new run first pays its basic award, the money into
+    /// the old run and its points before they are banked; its equipment, fragments and eggs come in the new
+    /// run, which would otherwise clear the equipment that is not locked.
+    void PayBeforeNewRun();
+    void PayAfterNewRun();
 
     /// Whether an answer of this run has shown the time away before it.
     bool IsSettled() const { return isSettled; }
@@ -61,6 +66,7 @@ private:
     bool isSettled = false;   ///< An answer of this run has shown the absence.
     bool isWatching = false;  ///< A video for the offer is on.
     Ref<PerfabMessageBox> box;
+    SaveOfflineOffer carried;  ///< Paid into the old run, its drops still owed to the new one.
 };
 
 }  // namespace myriad
