@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "foundation/time/build_time.h"
@@ -32,9 +33,12 @@ struct TestServer {
 /// The computer's zone for as long as it lives, as TZ gives it: "UTC0", "CET-1CEST,M3.5.0,M10.5.0/3".
 class ZoneForTest {
 public:
-    explicit ZoneForTest(const char* zone) { Set(zone); }
-    ~ZoneForTest() { unsetenv("TZ"); }
+    explicit ZoneForTest(const char* zone) : before(std::getenv("TZ") ? std::getenv("TZ") : "") { Set(zone); }
+    ~ZoneForTest() { before.empty() ? unsetenv("TZ") : setenv("TZ", before.c_str(), 1); }
     void Set(const char* zone) { setenv("TZ", zone, 1); }
+
+private:
+    std::string before;
 };
 
 /// A game that asks three time servers of the test's own, which the test sets. Away for 3590 s is 59 offline
