@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
 #include "engine/core/mailbox.h"
@@ -70,8 +71,9 @@ struct Outcome {
     std::vector<std::string> leftOut;  ///< Servers that disagree with the time taken.
 
     void Report(const NetworkTime::Callback& done) const {
-        for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", failure);
-        for (const std::string& server : leftOut) LogInfo("网络时间不一致, 不采用: {}", server);
+        for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", EscapeControls(failure));
+        for (const std::string& server : leftOut)
+            LogInfo("网络时间不一致, 不采用: {}", EscapeControls(server));
         if (!unixMilliseconds) return done({});
         done({.time = DateTime::FromUnixMilliseconds(*unixMilliseconds), .isConfirmed = isConfirmed});
     }
