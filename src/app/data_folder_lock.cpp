@@ -5,10 +5,14 @@
 
 #include <filesystem>
 
+#include "engine/core/escape_controls.h"
+
 namespace myriad {
 namespace {
 
-std::string Unusable(const std::string& folder) { return "Cannot use the data folder " + folder; }
+std::string Unusable(const std::string& folder) {
+    return "Cannot use the data folder " + EscapeControls(folder);
+}
 
 /// The folder itself carries the lock, so no file is left behind. A browser that the game opens must not
 /// inherit it.
@@ -24,7 +28,7 @@ int CreateAndOpen(const std::string& folder) {
 DataFolderLock::DataFolderLock(const std::string& folder) : locked(CreateAndOpen(folder), Unusable(folder)) {
     // Any other failure means a file system without locks, which is no reason not to play.
     if (flock(locked.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("The game is already running on the data folder " + folder);
+        throw std::runtime_error("The game is already running on the data folder " + EscapeControls(folder));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/outside_services.h"
 
 #include "app/app_options.h"
+#include "engine/core/escape_controls.h"
 #include "foundation/time/device_clock.h"
 #include "foundation/time/ntp_network_time.h"
 #include "foundation/vt_utils.h"
@@ -22,7 +23,7 @@ std::string ReadAuthority(const std::string& file) {
         return VTUtils::ReadFiles(file);
     } catch (const std::system_error& error) {
         throw std::runtime_error(std::string("The settings' gift_service.ca_file cannot be read: ") +
-                                 error.what());
+                                 EscapeControls(error.what()));
     }
 }
 

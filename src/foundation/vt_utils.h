@@ -41,7 +41,8 @@ struct VTUtils {
     static void CreateDirectory(const std::string& path);
 
     static std::string CompressGZip(std::string_view bytes);
-    /// Inflates until the stream ends or `capacity` bytes are out. A damaged stream throws FormatError.
+    /// Inflates the whole stream. One that is damaged, ends early, holds more than `capacity` bytes or is
+    /// followed by more throws FormatError.
     static std::string UnGZip(std::string_view compressed, std::size_t capacity);
 
     /// 0 on the same date, 1 when `endTime` is on an earlier one, -1 on a later one.

@@ -154,23 +154,27 @@ TEST(TextFiles, OnlyPlainFilesOfABoundedSizeAreRead) {
     EXPECT_EQ(VTUtils::ReadFiles(huge, 1000).size(), 1000);
 }
 
-TEST(GZip, InflatesUpToTheCapacity) {
+TEST(GZip, InflatesTheWholeStreamWithinTheCapacity) {
     std::string text;
     for (int i = 0; text.size() < 600'000; ++i) text += std::to_string(i);
     const std::string packed = VTUtils::CompressGZip(text);
     EXPECT_TRUE(packed.starts_with("\x1F\x8B\x08"));
     EXPECT_TRUE(VTUtils::UnGZip(packed, SIZE_MAX) == text);
-    EXPECT_EQ(VTUtils::UnGZip(packed, 12), "012345678910");
+    EXPECT_TRUE(VTUtils::UnGZip(packed, text.size()) == text);
     EXPECT_EQ(VTUtils::UnGZip(VTUtils::CompressGZip(""), 128), "");
 }
 
-TEST(GZip, RejectsDamage) {
+// What a stream held beyond the capacity, or after its end, was dropped without a word.
+TEST(GZip, RejectsDamageAndWhatRunsPastTheCapacityOrTheEnd) {
     const std::string packed = VTUtils::CompressGZip("months of progress");
     std::string wrongChecksum = packed;
     wrongChecksum[packed.size() - 6] ^= 1;
-    for (const std::string& bytes : {""s, "no stream"s, packed.substr(0, packed.size() - 1), wrongChecksum}) {
+    for (const std::string& bytes : {""s, "no stream"s, packed.substr(0, packed.size() - 1), wrongChecksum,
+                                     packed + packed, packed + "?"}) {
         EXPECT_THROW(VTUtils::UnGZip(bytes, 1000), FormatError);
     }
+    EXPECT_THROW(VTUtils::UnGZip(packed, 17), FormatError);
+    EXPECT_THROW(VTUtils::UnGZip(packed.substr(0, packed.size() - 8), 17), FormatError);
 }
 
 }  // namespace

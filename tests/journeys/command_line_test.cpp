@@ -6,13 +6,18 @@
 
 #include <fstream>
 
+#include "support/bounded_memory.h"
 #include "support/folders.h"
+#include "tables/config_loader.h"
 
 namespace myriad {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class CommandLineTest : public testing::Test {
 protected:
@@ -136,6 +141,68 @@ TEST_F(CommandLineTest, RefusesAGiftServiceWithoutAnHttpsAddress) {
     }
     EXPECT_EQ(Drive({"--settings", SettingsFile(R"({"gift_service": {"url": "https://a/"}})")}), 0);
     EXPECT_EQ(options.app.settings.gift_service->url, "https://a/");
+}
+
+// A key could set the terminal's title or colours through the line that named it.
+TEST_F(CommandLineTest, EscapesTheControlCharactersOfAKeyOrAPathThatItQuotes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\\u001b]0;title\\u0007", "\\x1b]0;title\\x07: is not a known key"},
+        {"\\u009b31m\\u007f", "\\u009b31m\\x7f: is not a known key"},
+        {"金币", "金币: is not a known key"},
+    };
+    settingsFile = folder.Path() / "settings\x1b[31m.json";
+    for (const auto& [key, fault] : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Drive({"--settings", SettingsFile(std::string("{\"") + key + "\": 1}")}), 1);
+        const std::string complaint = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(complaint, HasSubstr("settings\\x1b[31m.json: " + std::string(fault))) << key;
+        const auto control = [](unsigned char c) { return (c < ' ' && c != '\n') || c == 0x7f; };
+        EXPECT_TRUE(std::ranges::none_of(complaint, control) &&
+                    complaint.find("\xc2\x9b") == std::string::npos)
+            << complaint;
+    }
+}
+
+// A settings file of 40,000 "[" cost 3 GB to refuse, as each level that was open kept a copy of its path; a
+// path of long keys cost that for each key below it that was given twice.
+TEST_F(CommandLineTest, RefusesCostlySettingsAndDesignDataInLittleMemoryByName) {
+    const auto repeated = [](std::string_view unit, std::size_t times) {
+        std::string text;
+        text.reserve(unit.size() * times);
+        for (std::size_t count = 0; count < times; ++count) text += unit;
+        return text;
+    };
+    const std::string longKeys = repeated("{\"" + std::string(200'000, 'k') + "\":", 10) + "{" +
+                                 repeated(R"("a":0,)", 100'000) + R"("a":0})" + std::string(10, '}');
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(40'000, '['), "values are nested too deep"},
+        {"[" + repeated("0,", 2'000'000) + "0]", "there are too many values"},
+        {R"({"store": {"failed_logins": )" + std::string(3'000'000, '1') + "}}", "a number is too long"},
+        {longKeys, "is given twice"},
+    };
+    const std::filesystem::path design = folder.Path() / "config";
+    std::filesystem::copy(SourceFolder() / "assets/config", design);
+    for (const auto& [text, problem] : cases) {
+        SCOPED_TRACE(problem);
+        const char* settings = SettingsFile(text);
+        std::ofstream(design / "map.json") << text;
+        std::string complaint;
+        std::vector<std::string> faults;
+        {
+            const BoundedMemory bound(64 << 20);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Drive({"--settings", settings}), 1);
+            complaint = testing::internal::GetCapturedStderr();
+            try {
+                LoadConfig(design);
+            } catch (const ConfigError& error) {
+                faults = error.Faults();
+            }
+        }
+        EXPECT_THAT(complaint, AllOf(HasSubstr(settingsFile + ": "), HasSubstr(problem)));
+        EXPECT_LT(complaint.size(), 100'000);
+        EXPECT_THAT(faults, Contains(AllOf(StartsWith("map.json: "), HasSubstr(problem))));
+    }
 }
 
 // Each would be read, or waited for, for ever.

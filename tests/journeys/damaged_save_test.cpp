@@ -5,6 +5,8 @@
 #include "journeys/start_up_journey.h"
 #include "samples/late_save.h"
 #include "state/global_role.h"
+#include "state/save/base64.h"
+#include "state/save/encryption_helper.h"
 #include "support/disk_faults.h"
 #include "support/odd_names.h"
 #include "tables/config_description.h"
@@ -97,6 +99,28 @@ TEST_F(StartingOver, KeepsEveryDamagedOrNewerSaveUnderANameOfItsOwn) {
     for (const auto& [text, kept] : saves) StartOverFrom(text, kept);
     for (const auto& [text, kept] : saves) EXPECT_EQ(VTUtils::ReadFiles(Kept(kept)), text) << kept;
     EXPECT_EQ(FilesInFolder(), std::size(saves) + 1);
+}
+
+// Data that ran on past the save's stated size, or past the end of its stream, was dropped without a word.
+TEST_F(StartingOver, KeepsASaveWhoseDataRunsPastItsSizeAsDamaged) {
+    const std::string tree = DataSave().ToJson();
+    const auto wrapped = [&tree](const std::string& compressed) {
+        DataSaveEncry wrapper;
+        wrapper.size = std::ssize(tree);
+        wrapper.data = EncryptionHelper::Encrypt(ToBase64(compressed));
+        return wrapper.ToJson();
+    };
+    const std::string packed = VTUtils::CompressGZip(tree);
+    const std::string saves[] = {
+        wrapped(VTUtils::CompressGZip(tree + std::string(1000, ' ') + "more")),
+        wrapped(packed + packed),
+    };
+    for (std::size_t number = 1; const std::string& text : saves) {
+        ReturnWithSave(text);
+        Launch();
+        EXPECT_TRUE(Sees("错误提示：存档文件数据错误\n程序版本["));
+        StartOverFrom(text, "save5-damaged-" + std::to_string(number++) + ".json");
+    }
 }
 
 // A pipe at the save's name hung the game in its first read; a link to an unmounted folder was taken for no

@@ -1,5 +1,8 @@
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "foundation/json/json_adapters.h"
 #include "journeys/start_up_journey.h"
+#include "support/bounded_memory.h"
 
 namespace myriad {
 namespace {
@@ -104,6 +107,45 @@ TEST_F(StartUp, EveryFileErrorIsShownAndCanBeRetried) {
     clearAndRetry(saveFile + ".tmp");
     EXPECT_EQ(Scene(), kGameScene);
     EXPECT_EQ(VTUtils::ReadFiles(Path("QLSaveFiles/save5-damaged-1.json")), "damaged");
+}
+
+// A money of 60 million digits held the title for ten seconds at 400 MB: the game scene read the save again
+// after the title had, and each read converted the whole text, which the repair then cut to 50,000 digits.
+TEST_F(StartUp, ASaveOfEndlessNumbersOpensInLittleMemoryAndIsReadOnce) {
+    using Field = BigInteger (*)(const DataSave&);
+    const std::pair<std::string_view, Field> fields[] = {
+        {R"({"saveGameBase":{"money":"#"}})", [](const DataSave& save) { return save.saveGameBase.money; }},
+        {R"({"saveGameBase":{"score":"-#"}})", [](const DataSave& save) { return save.saveGameBase.score; }},
+        {R"({"saveAchievement":{"moneyTotal":"#"}})",
+         [](const DataSave& save) { return save.saveAchievement.moneyTotal; }},
+        {R"({"saveSimGame":{"saveGameExplore":{"value_Turntable":"#"}}})",
+         [](const DataSave& save) { return save.saveSimGame.saveGameExplore.value_Turntable; }},
+        {R"({"offlineOffer":{"offlineMoney":"#"}})",
+         [](const DataSave& save) { return save.offlineOffer.offlineMoney; }},
+    };
+    const std::string digits(60'000'000, '7');
+    const BigInteger largest = BigInteger::Pow(10, kMostReadDigits) - 1;
+    for (const auto& [tree, field] : fields) {
+        SCOPED_TRACE(tree);
+        std::string text(tree);
+        text.replace(text.find('#'), 1, digits);
+        DataSaveEncry wrapper;
+        wrapper.Pack(text);
+        ReturnWithSave(wrapper.ToJson());
+        int reads = 0;
+        {
+            const LogRedirect log([&reads](LogLevel, std::string_view line) {
+                if (line == "Reading the save") ++reads;
+            });
+            // The game itself takes some 150 MB to start.
+            const BoundedMemory bound(8 * digits.size());
+            Launch();
+        }
+        EXPECT_EQ(Scene(), kGameScene);
+        EXPECT_EQ(reads, 1);
+        EXPECT_TRUE(field(Save()).Abs() == largest) << field(Save()).DigitCount() << " digits";
+        Kill();
+    }
 }
 
 }  // namespace

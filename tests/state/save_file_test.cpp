@@ -1,12 +1,10 @@
-#include <sys/resource.h>
-
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "fixtures/state_fixture.h"
 #include "foundation/vt_utils.h"
 #include "samples/late_save.h"
 #include "state/save/data_save_encry.h"
+#include "support/bounded_memory.h"
 #include "support/child_process.h"
 #include "support/disk_faults.h"
 #include "support/odd_names.h"
@@ -252,27 +250,6 @@ TEST_F(SaveFile, AHugeFileIsDamagedAndNotRead) {
     EXPECT_EQ(state->store.Load().status, SaveStore::Status::kLoaded);
 }
 
-/// While it lives, this process can take no more than `bytes` of address space beyond what it has. The
-/// address sanitizer reserves far more than it uses, so under it nothing is bounded.
-class BoundedMemory {
-public:
-    explicit BoundedMemory([[maybe_unused]] std::size_t bytes) {
-        getrlimit(RLIMIT_AS, &before);
-#ifndef __SANITIZE_ADDRESS__
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (!line.starts_with("VmSize:")) continue;
-            const rlimit bound{std::stoull(line.substr(7)) * 1024 + bytes, before.rlim_max};
-            setrlimit(RLIMIT_AS, &bound);
-        }
-#endif
-    }
-    ~BoundedMemory() { setrlimit(RLIMIT_AS, &before); }
-
-private:
-    rlimit before{};
-};
-
 // A 64 MiB string without its end cost half a gigabyte to refuse, and wrote the whole of it to the log at
 // every read.
 TEST_F(SaveFile, ADamagedFileAsLargeAsAllowedIsRefusedInLittleMemoryAndOneShortLine) {
@@ -309,6 +286,16 @@ TEST_F(SaveFile, ADamagedFileAsLargeAsAllowedIsRefusedInLittleMemoryAndOneShortL
         EXPECT_LE(errors.front().size(), 400);
         EXPECT_THAT(errors.front(), Not(HasSubstr("alloc")));
     }
+}
+
+// A save's text could set the terminal's title or colours through the line that quoted it.
+TEST_F(SaveFile, AFaultInTheSavedTextIsLoggedWithItsControlCharactersEscaped) {
+    DataSaveEncry wrapper;
+    wrapper.Pack(R"({"saveGameBase":{"money":"\u001b]0;title\u0007"}})");
+    Put(wrapper.ToJson());
+    EXPECT_EQ(state->store.Load().status, SaveStore::Status::kBadData);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors.front(), HasSubstr(R"(saveGameBase.money: not an integer: "\x1b]0;title\x07")"));
 }
 
 // The name that the notice gives is found at once, even where no name can be looked at.

@@ -1,6 +1,7 @@
 #include "battle/map/monster_creator.h"
 
 #include "battle/battle_rules.h"
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 
 namespace myriad {
@@ -23,7 +24,7 @@ BigInteger MoneyAt(const ConfigMonsterWork& entry, std::int64_t level) {
 std::optional<MonsterCreator> MonsterCreator::For(const ConfigMonsterWork& entry, std::int64_t level) {
     const ConfigLodeItem* kind = MonsterTable().find(entry.name);
     if (kind == nullptr) {
-        LogError("A wave names the monster {}, which is not in the table", entry.name);
+        LogError("A wave names the monster {}, which is not in the table", EscapeControls(entry.name));
         return std::nullopt;
     }
     return MonsterCreator{.configMonsterWork = &entry,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 
 namespace myriad {
@@ -16,7 +17,7 @@ AudioClipPtr AudioDevice::Load(std::string_view path) const {
     std::string file = assetsFolder + "/" + relative + ".ogg";
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) {
-        LogError("There is no sound at {}", path);
+        LogError("There is no sound at {}", EscapeControls(path));
         return nullptr;
     }
     return std::make_shared<AudioClip>(AudioClip{.path = std::string(path), .file = std::move(file)});

@@ -1,5 +1,6 @@
 #include "engine/gfx/sprite_library.h"
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "engine/gfx/picture_source.h"
 
@@ -15,7 +16,7 @@ const Sprite* SpriteLibrary::Find(std::string_view path) {
 std::optional<Sprite> SpriteLibrary::Describe(std::string_view path) const {
     const auto pixels = source.SizeOf(path);
     if (!pixels) {
-        LogError("missing sprite {}", path);
+        LogError("missing sprite {}", EscapeControls(path));
         return std::nullopt;
     }
     // These are the zooms of assets/CMakeLists.txt.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "engine/gfx/bitmap_filters.h"
 #include "engine/gfx/picture_source.h"
@@ -142,7 +143,7 @@ const AtlasSlot& SpritePainter::SlotOf(const Sprite& sprite, int halvings, bool 
     if (const AtlasSlot* slot = atlas.Find(key)) return *slot;
 
     Bitmap picture = SpriteLibrary::Instance()->Source().Decode(sprite.path);
-    if (picture.Empty()) LogError("unreadable sprite {}", sprite.path);
+    if (picture.Empty()) LogError("unreadable sprite {}", EscapeControls(sprite.path));
     for (int done = 0; done < halvings; ++done) picture = Halved(picture);
     SpreadEdgeColors(picture);
     if (grey) std::transform(picture.begin(), picture.end(), picture.begin(), Greyed);

@@ -48,17 +48,22 @@ std::string VTUtils::UnGZip(std::string_view compressed, std::size_t capacity) {
     z_stream stream = StreamOver(compressed);
     if (inflateInit2(&stream, kWindowBits) != Z_OK) throw std::bad_alloc();
     const StreamGuard guard(&stream, inflateEnd);
-    // The capacity comes from a file, so memory is taken only as the stream fills it.
+    // The capacity comes from a file, so memory is taken only as the stream fills it; the byte beyond it
+    // tells a stream that holds more.
     constexpr std::size_t kStep = 1 << 18;
+    const std::size_t room = capacity < SIZE_MAX ? capacity + 1 : capacity;
     std::string output;
-    for (int status = Z_OK; status != Z_STREAM_END && stream.total_out < capacity;) {
-        GiveRoom(stream, output, std::min(capacity, stream.total_out + kStep));
+    for (int status = Z_OK; status != Z_STREAM_END && stream.total_out <= capacity;) {
+        GiveRoom(stream, output, std::min(room, stream.total_out + kStep));
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) {
             throw FormatError(std::string("damaged GZip stream: ") +
                               (stream.msg ? stream.msg : "it ends early"));
         }
     }
+    if (stream.total_out > capacity)
+        throw FormatError("damaged GZip stream: it holds more than " + std::to_string(capacity) + " bytes");
+    if (stream.avail_in != 0) throw FormatError("damaged GZip stream: more follows its end");
     output.resize(stream.total_out);
     return output;
 }

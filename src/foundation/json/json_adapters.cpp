@@ -9,6 +9,7 @@
 
 #include "foundation/numbers/big_decimal.h"
 #include "foundation/numbers/serializable_big_integer.h"
+#include "foundation/text/characters.h"
 
 namespace myriad {
 namespace {
@@ -40,6 +41,26 @@ Number ParseString(const JsonValue& json) {
     } catch (const FormatError& error) {
         json.Fail(error.what());
     }
+}
+
+/// The digits of an integer's text without its sign, white space and leading zeros; none when it is no
+/// integer, which the parser is left to refuse.
+std::optional<std::string_view> Digits(std::string_view text, bool& negative) {
+    std::string_view digits = Trim(text);
+    negative = TakeSign(digits);
+    if (digits.empty() || !AllDigits(digits)) return std::nullopt;
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+}
+
+/// A long text is read without its leading zeros, and one of too many digits is not converted at all.
+BigInteger ParseBoundedInteger(const JsonValue& json) {
+    const std::string& text = json.AsString();
+    bool negative = false;
+    const auto digits = text.size() > kMostReadDigits ? Digits(text, negative) : std::nullopt;
+    if (!digits) return ParseString<BigInteger>(json);
+    const BigInteger magnitude = digits->size() <= kMostReadDigits ? BigInteger::Parse(*digits)
+                                                                   : BigInteger::Pow(10, kMostReadDigits) - 1;
+    return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
@@ -99,7 +120,7 @@ void ReadJson(const JsonValue& json, double& value) { value = json.AsReal(); }
 
 void ReadJson(const JsonValue& json, std::string& value) { value = json.IsNull() ? "" : json.AsString(); }
 
-void ReadJson(const JsonValue& json, BigInteger& value) { value = ParseString<BigInteger>(json); }
+void ReadJson(const JsonValue& json, BigInteger& value) { value = ParseBoundedInteger(json); }
 
 void ReadJson(const JsonValue& json, SerializableBigInteger& value) {
     value = json.IsNull() ? SerializableBigInteger() : SerializableBigInteger(json.AsString());

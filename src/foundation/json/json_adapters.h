@@ -9,6 +9,10 @@
 
 namespace myriad {
 
+/// Big integers are read with at most this many digits: a longer one is read as the largest number of that
+/// many, with its sign, and its text is never converted, which would take seconds. Play never comes near.
+constexpr int kMostReadDigits = 50'000;
+
 class BigDecimal;
 class BigInteger;
 class SerializableBigInteger;
@@ -36,6 +40,7 @@ void ReadJson(const JsonValue& json, std::int64_t& value);
 void ReadJson(const JsonValue& json, float& value);
 void ReadJson(const JsonValue& json, double& value);
 void ReadJson(const JsonValue& json, std::string& value);
+/// Bounded to `kMostReadDigits`.
 void ReadJson(const JsonValue& json, BigInteger& value);
 void ReadJson(const JsonValue& json, SerializableBigInteger& value);
 void ReadJson(const JsonValue& json, BigDecimal& value);

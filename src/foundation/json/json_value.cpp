@@ -4,6 +4,7 @@
 
 #include "foundation/format_error.h"
 #include "foundation/json/costly_text.h"
+#include "foundation/text/characters.h"
 
 namespace myriad {
 namespace {
@@ -14,14 +15,6 @@ const Json& Node(const void* node) { return *static_cast<const Json*>(node); }
 
 /// A message of the parser quotes the token that it failed on, which may be as long as the text.
 constexpr std::size_t kLongestMessage = 300;
-
-/// Cut to at most `kLongestMessage` bytes, between two characters.
-std::string Shortened(std::string_view message) {
-    if (message.size() <= kLongestMessage) return std::string(message);
-    std::size_t end = kLongestMessage;
-    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
-    return std::string(message.substr(0, end)) + "...";
-}
 
 }  // namespace
 
@@ -92,7 +85,7 @@ JsonDocument::JsonDocument(std::string_view text) {
     try {
         root = std::make_shared<const Json>(Json::parse(text));
     } catch (const Json::exception& error) {
-        throw FormatError(Shortened(error.what()));
+        throw FormatError(CutShort(error.what(), kLongestMessage));
     }
 }
 

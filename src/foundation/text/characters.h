@@ -27,6 +27,15 @@ constexpr bool TakeSign(std::string_view& text) {
     return negative;
 }
 
+/// `text` when it has at most `most` bytes; else as many of its first bytes as end between two characters,
+/// and "...".
+inline std::string CutShort(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 /// The start of `text` in quotes, short enough for an error message.
 inline std::string Excerpt(std::string_view text) {
     constexpr std::size_t kLength = 40;

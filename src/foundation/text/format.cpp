@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "foundation/numbers/big_decimal.h"
 #include "foundation/text/characters.h"
@@ -135,7 +136,7 @@ std::string FormatArgument::PlainText() const {
 
 std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
     if (auto text = TryFormat(format, arguments)) return std::move(*text);
-    LogError("Malformed format: {}", format);
+    LogError("Malformed format: {}", EscapeControls(format));
     return std::string(format);
 }
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
 #include "engine/core/mailbox.h"
@@ -81,9 +82,11 @@ struct Outcome {
     std::vector<std::string> repeated;  ///< Names of a server that another name has asked already.
 
     void Report(const NetworkTime::Callback& done) const {
-        for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", failure);
-        for (const std::string& server : repeated) LogInfo("网络时间服务器重复, 只问一次: {}", server);
-        for (const std::string& server : leftOut) LogInfo("网络时间不一致, 不采用: {}", server);
+        for (const std::string& failure : failures) LogInfo("获取网络时间失败: {}", EscapeControls(failure));
+        for (const std::string& server : repeated)
+            LogInfo("网络时间服务器重复, 只问一次: {}", EscapeControls(server));
+        for (const std::string& server : leftOut)
+            LogInfo("网络时间不一致, 不采用: {}", EscapeControls(server));
         if (!unixMilliseconds) return done({});
         done({.unixMilliseconds = unixMilliseconds, .isConfirmed = isConfirmed});
     }

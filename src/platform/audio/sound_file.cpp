@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "engine/core/plain_file.h"
 
@@ -16,10 +17,10 @@ constexpr std::size_t kMostBytes = 64 << 20;
 SNDFILE* Open(const std::string& file, SF_INFO& info) {
     try {
         SNDFILE* opened = sf_open_fd(OpenPlainFile(file, kMostBytes).Release(), SFM_READ, &info, SF_TRUE);
-        if (!opened) LogError("Cannot read the sound {}: {}", file, sf_strerror(nullptr));
+        if (!opened) LogError("Cannot read the sound {}: {}", EscapeControls(file), sf_strerror(nullptr));
         return opened;
     } catch (const std::system_error& error) {
-        LogError("Cannot read the sound {}: {}", file, error.what());
+        LogError("Cannot read the sound {}: {}", EscapeControls(file), EscapeControls(error.what()));
         return nullptr;
     }
 }
@@ -28,7 +29,7 @@ SNDFILE* Open(const std::string& file, SF_INFO& info) {
 
 SoundFile::SoundFile(const std::string& file) : handle(Open(file, info), sf_close) {
     if (handle && info.channels > 2) {
-        LogError("The sound {} is neither mono nor stereo", file);
+        LogError("The sound {} is neither mono nor stereo", EscapeControls(file));
         handle.reset();
     }
 }

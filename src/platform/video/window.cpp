@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/gfx/painter.h"
@@ -60,7 +61,8 @@ void ShowIcon(SDL_Window* window, const std::string& file) {
     if (icon) {
         SDL_SetWindowIcon(window, icon.get());
     } else {
-        LogError("Cannot read the window's icon {}: {}", file, SDL_GetError());
+        LogError("Cannot read the window's icon {}: {}", EscapeControls(file),
+                 EscapeControls(SDL_GetError()));
     }
 }
 

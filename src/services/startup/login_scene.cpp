@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/app_services.h"
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "foundation/json/record_json.h"
@@ -29,7 +30,7 @@ std::string ReadRecord(const std::string& file) {
     try {
         return VTUtils::ReadFiles(file);
     } catch (const std::system_error& error) {
-        LogError("Cannot read the login record: {}", error.what());
+        LogError("Cannot read the login record: {}", EscapeControls(error.what()));
         return {};
     }
 }
@@ -63,8 +64,8 @@ std::string_view DamageNotice(SaveStore::Status status) {
 /// Why the save cannot be played, and what becomes of it on starting over; empty when it can, or when there
 /// is none.
 std::string SaveProblem() {
-    const SaveStore& store = GameState().store;
-    const SaveStore::Loaded save = store.Load();
+    SaveStore& store = GameState().store;
+    const SaveStore::Loaded& save = store.LoadAndHold();
     const std::optional<SaveStore::Kept> kept = save.MustKeep();
     if (!kept) return {};
     const std::string problem =
@@ -149,7 +150,7 @@ void LoginScene::loginGame() {
 
 void LoginScene::OnEventLoginOver(int code, int error, const std::string& tip) {
     if (code == ZUNOControl::kSucceeded) return EnterGame();
-    LogInfo("Login failed ({}: {})", error, tip);
+    LogInfo("Login failed ({}: {})", error, EscapeControls(tip));
     buttonGame->Show();
 }
 
@@ -178,7 +179,7 @@ bool LoginScene::TryWriting(Step step, const std::function<void()>& write) {
         write();
         return true;
     } catch (const std::system_error& error) {
-        LogError("Cannot write: {}", error.what());
+        LogError("Cannot write: {}", EscapeControls(error.what()));
         ShowFileError(step);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "services/video/ad_manager.h"
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "engine/core/mailbox.h"
 #include "foundation/json/record_json.h"
@@ -33,7 +34,7 @@ void LogEvent(const VideoEvent& event) {
                                              "click", "reward",       "close", "repeat reward"};
     const char* name = kNames[static_cast<int>(event.kind)];
     if (event.errorCode == 0) return LogInfo("Video event: {}", name);
-    LogInfo("Video event: {} ({}: {})", name, event.errorCode, event.message);
+    LogInfo("Video event: {} ({}: {})", name, event.errorCode, EscapeControls(event.message));
 }
 
 }  // namespace
@@ -55,13 +56,13 @@ void ADManager::initSDK() {
 
 ADManager::Status ADManager::CheckADStatus() const {
     const std::string text = Sdk().Status(BuildSettings::kVideoPlacementId);
-    LogInfo("检查广告状态[{0}]", text);
+    LogInfo("检查广告状态[{0}]", EscapeControls(text));
     if (text.empty()) return Status::kNone;
     try {
         const auto status = FromJson<ADStatus>(text);
         return status.isReady ? Status::kReady : status.isLoading ? Status::kLoading : Status::kNone;
     } catch (const FormatError& error) {
-        LogError("Bad video status: {}", error.what());
+        LogError("Bad video status: {}", EscapeControls(error.what()));
         return Status::kNone;
     }
 }

@@ -56,8 +56,8 @@ GlobalRole::GlobalRole(std::string dataFolder) : store(std::move(dataFolder)) { 
 
 void GlobalRole::Read() {
     if (gStringFreeADKey.empty()) gStringFreeADKey = store.ReadADFreeKey();
-    SaveStore::Loaded loaded = store.Load();
-    // The file may have changed since the login scene looked at it.
+    // The save that the title checked, if it did, is played as it was found then.
+    SaveStore::Loaded loaded = store.TakeHeld();
     store.KeepBeforeWriting(loaded.MustKeep());
     Adopt(std::move(loaded.tree));
 }

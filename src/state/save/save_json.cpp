@@ -1,5 +1,6 @@
 #include "state/save/save_fields.h"
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "foundation/json/record_json.h"
 
@@ -11,7 +12,7 @@ std::optional<Record> ParseOrLog(std::string_view json, std::string_view what) {
     try {
         return FromJson<Record>(json);
     } catch (const std::exception& error) {
-        LogError("{} cannot be read: {}", what, error.what());
+        LogError("{} cannot be read: {}", what, EscapeControls(error.what()));
         return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "foundation/json/json_adapters.h"
 #include "state/progress/role_collection.h"
 #include "state/save/save_fields.h"
 #include "tables/config_description.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr int kMaxInt = 1'000'000'000;
 constexpr std::int64_t kMaxInt64 = std::int64_t{1} << 62;
 constexpr std::int64_t kMaxCount = 1'000'000'000'000'000;
-constexpr int kMaxDigits = 50'000;
+/// As many as a save is read with.
+constexpr int kMaxDigits = kMostReadDigits;
 constexpr int kMaxMapLevel = 10'000'000;
 constexpr int kMaxLevel = 100'000;
 /// For merges and reforges, which are exponents.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
 #include "foundation/vt_utils.h"
 #include "state/save/data_save_encry.h"
@@ -28,10 +29,10 @@ Written Attempt(std::string_view what, Action action) {
         action();
         return Written::kDone;
     } catch (const std::system_error& error) {
-        LogError("Cannot {}: {}", what, error.what());
+        LogError("Cannot {}: {}", what, EscapeControls(error.what()));
         return FailureOf(error.code());
     } catch (const std::exception& error) {
-        LogError("Cannot {}: {}", what, error.what());
+        LogError("Cannot {}: {}", what, EscapeControls(error.what()));
         return Written::kFailed;
     }
 }
@@ -78,11 +79,12 @@ std::string SaveStore::KeptFile(Kept kind, int number) const {
 
 SaveStore::Loaded SaveStore::Load() const {
     if (IsMissing()) return {Status::kMissing};
+    LogInfo("Reading the save");
     std::string text;
     try {
         text = VTUtils::ReadFiles(SaveFile(), DataSaveEncry::kMaxFileSize);
     } catch (const std::system_error& error) {
-        LogError("Cannot read the save: {}", error.what());
+        LogError("Cannot read the save: {}", EscapeControls(error.what()));
         return {error.code() == std::errc::file_too_large ? Status::kTooLarge : Status::kUnreadable};
     }
     std::optional<DataSaveEncry> wrapper = DataSaveEncry::ReadString(text);
@@ -90,6 +92,15 @@ SaveStore::Loaded SaveStore::Load() const {
     std::optional<DataSave> tree = wrapper->Read();
     if (!tree) return {Status::kBadData};
     return {Status::kLoaded, std::move(*tree)};
+}
+
+const SaveStore::Loaded& SaveStore::LoadAndHold() { return held.emplace(Load()); }
+
+SaveStore::Loaded SaveStore::TakeHeld() {
+    if (!held) return Load();
+    Loaded loaded = std::move(*held);
+    held.reset();
+    return loaded;
 }
 
 /// Renaming needs no room on the disk, which a copy would, and leaves no half of the file anywhere. It cannot
@@ -104,6 +115,7 @@ std::optional<SaveStore::Moved> SaveStore::KeepPresentSave(Kept kind) const {
 }
 
 SaveStore::Written SaveStore::Write(const DataSave& tree) {
+    held.reset();
     std::string text;
     const auto encode = [&] {
         DataSaveEncry wrapper;

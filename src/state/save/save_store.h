@@ -42,6 +42,11 @@ public:
 
     /// Only reads; it neither throws nor moves a damaged file.
     Loaded Load() const;
+    /// Loads the save and holds what it found for `TakeHeld`, so that the game plays the save that the title
+    /// checked without reading it again.
+    const Loaded& LoadAndHold();
+    /// What `LoadAndHold` found, which is given up; a fresh `Load` when nothing is held. A write drops it.
+    Loaded TakeHeld();
     /// Has the next `Write` first move the present save to `KeptFile`; none lets it replace the save.
     void KeepBeforeWriting(std::optional<Kept> kind) { keep = kind; }
     /// Anything but `kDone` is logged and leaves the old file as it was, to be kept by the next `Write`.
@@ -64,6 +69,7 @@ private:
 
     std::string folder;
     std::optional<Kept> keep;
+    std::optional<Loaded> held;
 };
 
 }  // namespace myriad

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "foundation/format_error.h"
+#include "foundation/json/costly_text.h"
 #include "foundation/vt_utils.h"
 #include "tables/number_text.h"
 
@@ -15,7 +17,8 @@ std::string_view TextOf(const Json& json) {
 }
 
 /// Reports each key that an object repeats, which the parser would let the last of them win without a word.
-/// It follows the parser's events, one level for each object or list that is open.
+/// It follows the parser's events, one level for each object or list that is open. Only a report builds the
+/// path to its level, which would cost as much as all the keys above it if every level kept its own.
 class RepeatedKeys {
 public:
     explicit RepeatedKeys(const FaultPath& root) : root(root) {}
@@ -24,11 +27,12 @@ public:
         using enum nlohmann::detail::parse_event_t;  // Clang 14 takes no alias of an enum here.
         switch (event) {
             case object_start:
-            case array_start: levels.push_back({.at = Here(), .isList = event == array_start}); break;
+            case array_start: levels.push_back({.isList = event == array_start}); break;
             case key: {
                 Level& level = levels.back();
-                level.key = parsed.get<std::string>();
-                (level.at / level.key).Require(level.keys.insert(level.key).second, "is given twice");
+                level.key = parsed.get_ref<const std::string&>();
+                if (!level.keys.insert(level.key).second && root.TakesReports())
+                    (PathTo(levels.size() - 1) / level.key).Report("is given twice");
                 break;
             }
             case object_end:
@@ -43,18 +47,20 @@ public:
 
 private:
     struct Level {
-        FaultPath at;
         bool isList = false;
-        std::string key;  ///< The last key of an object.
+        std::string key;  ///< The last key of an object, under which the next level lies.
         std::set<std::string> keys;
-        std::size_t items = 0;  ///< Of a list, so far.
+        std::size_t items = 0;  ///< Of a list, so far: the next level is the item of this index.
     };
 
-    /// Where the value that starts now lies.
-    FaultPath Here() const {
-        if (levels.empty()) return root;
-        const Level& level = levels.back();
-        return level.isList ? level.at[level.items] : level.at / level.key;
+    /// Where the object or list that is open at `depth` lies.
+    FaultPath PathTo(std::size_t depth) const {
+        FaultPath at = root;
+        for (std::size_t outer = 0; outer < depth; ++outer) {
+            const Level& level = levels[outer];
+            at = level.isList ? at[level.items] : at / level.key;
+        }
+        return at;
     }
     void Counted() {
         if (!levels.empty()) ++levels.back().items;
@@ -75,8 +81,11 @@ std::optional<Json> ParseJsonFile(const std::filesystem::path& file, const Fault
         return std::nullopt;
     }
     try {
+        RefuseCostlyText(text);
         // The events see a copy of `at`, whose reports go to the same list.
         return Json::parse(text, RepeatedKeys(at));
+    } catch (const FormatError& error) {
+        at.Report(error.what());
     } catch (const Json::exception& error) {
         at.Report(error.what());
     }

@@ -27,7 +27,9 @@ template <class T>
 concept ReadableEnumeration = boost::describe::has_describe_enumerators<T>::value;
 
 /// The file as JSON, read as VTUtils::ReadFiles reads: nothing but a plain file of bounded size is read.
-/// Nothing, with the fault reported at `at`, when it cannot be read or parsed, or repeats a key.
+/// Nothing, with the fault reported at `at`, when it cannot be read or parsed, or repeats a key. A text that
+/// the save would refuse as too costly to parse (nested too deep, of too many values, with too long a number)
+/// is refused before the parser sees it.
 std::optional<Json> ParseJsonFile(const std::filesystem::path& file, const FaultPath& at);
 
 // Declared ahead because they nest in any order.
