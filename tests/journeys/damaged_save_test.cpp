@@ -219,6 +219,20 @@ TEST_F(StartingOver, NamesTheKeptSaveByAPlainPath) {
     EXPECT_TRUE(Sees("重新开始时，新存档会写入\n" + Path("synced/mine.json")));
 }
 
+// Each new file was in place, and only the folder's sync failed, but the title said that none could be
+// written.
+TEST_F(StartingOver, InAFolderThatCanBeWrittenButNotListedGoesOnToTheGame) {
+    ReturnWithSave("no JSON");
+    Launch();
+    {
+        const UnlistableFolder unlistable(Path("QLSaveFiles"));
+        Press("保留旧存档，重新开始");
+    }
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("save5-damaged-1.json")), "no JSON");
+    EXPECT_EQ(SaveStore(dataFolder.Path()).Load().status, SaveStore::Status::kLoaded);
+}
+
 TEST_F(StartingOver, LeavesTheSaveAsItIsWhenItCannotBeKept) {
     ReturnWithSave("no JSON");
     Launch();

@@ -359,6 +359,48 @@ TEST_F(SaveFile, AFailedWriteSaysWhyAndTheNextOneWorks) {
     EXPECT_EQ(FilesInFolder(), 1);
 }
 
+// The folder took every new file, and only its sync failed; the player was told that the save was lost.
+TEST_F(SaveFile, AFolderThatCanBeWrittenButNotListedTakesEverySaveWithoutAToast) {
+    Put("damaged");
+    Restart();
+    errors.clear();
+    {
+        const UnlistableFolder unlistable(state->store.SaveDirectory());
+        state->AddMoney(5);
+        state->Save();
+        state->SaveADFree("key");
+        state->AddMoney(5);
+        state->Save();
+    }
+    EXPECT_THAT(host.toasts, IsEmpty());
+    EXPECT_THAT(errors, testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("Cannot sync"))));
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("damaged", 1)), "damaged");
+    Restart();
+    EXPECT_EQ(state->money(), 10);
+    EXPECT_TRUE(state->isFreeLookAD());
+}
+
+// An immutable save was reported as a folder that could not be written, which sent the player to the folder.
+TEST_F(SaveFile, ASaveFileThatMayNotBeReplacedIsToldApartFromItsFolder) {
+    state->AddMoney(5);
+    state->Save();
+    state->SaveADFree("key");
+    const std::string old = VTUtils::ReadFiles(Path());
+    {
+        const ImmutableFile save(Path()), key(state->store.SaveFileAD());
+        if (!save.Made()) GTEST_SKIP() << "the file system has no immutable files";
+        state->AddMoney(5);
+        state->Save();
+        state->SaveADFree("another key");
+    }
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败，存档文件无法写入", "存档失败，存档文件无法写入"));
+    EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
+    state->Save();
+    Restart();
+    EXPECT_EQ(state->money(), 10);
+    EXPECT_EQ(FilesInFolder(), 2);
+}
+
 TEST_F(SaveFile, IsNotWrittenWhileLockedOrInATestBuild) {
     state->lockSave = true;
     state->Save();

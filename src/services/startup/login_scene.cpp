@@ -169,6 +169,7 @@ void LoginScene::StartOver() {
                               &LoginScene::StartOver);
         case SaveStore::Written::kNoRoom:
         case SaveStore::Written::kLocked:
+        case SaveStore::Written::kFileLocked:
         case SaveStore::Written::kFailed: return ShowFileError(&LoginScene::StartOver);
     }
 }

@@ -45,6 +45,7 @@ const char* FailureText(SaveStore::Written written) {
         case SaveStore::Written::kNotKept: return "存档失败：无法保留旧存档";
         case SaveStore::Written::kNoRoom: return "存档失败，存储空间不足";
         case SaveStore::Written::kLocked: return "存档失败，存档文件夹无法写入";
+        case SaveStore::Written::kFileLocked: return "存档失败，存档文件无法写入";
         case SaveStore::Written::kFailed: break;
     }
     return "存档失败，请检查存档文件";

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/files/locked_file_error.h"
 #include "foundation/vt_utils.h"
 #include "state/save/data_save_encry.h"
 
@@ -13,8 +14,9 @@ namespace {
 using Written = SaveStore::Written;
 
 /// What kind of failure the system reported.
-Written FailureOf(const std::error_code& code) {
-    const std::error_condition why = code.default_error_condition();
+Written FailureOf(const std::system_error& error) {
+    if (dynamic_cast<const LockedFileError*>(&error)) return Written::kFileLocked;
+    const std::error_condition why = error.code().default_error_condition();
     const auto is = [&](int error) { return why == std::error_condition(error, std::generic_category()); };
     if (is(ENOSPC) || is(EDQUOT) || is(EFBIG)) return Written::kNoRoom;
     if (is(EACCES) || is(EPERM) || is(EROFS)) return Written::kLocked;
@@ -29,7 +31,7 @@ Written Attempt(std::string_view what, Action action) {
         return Written::kDone;
     } catch (const std::system_error& error) {
         LogError("Cannot {}: {}", what, error.what());
-        return FailureOf(error.code());
+        return FailureOf(error);
     } catch (const std::exception& error) {
         LogError("Cannot {}: {}", what, error.what());
         return Written::kFailed;

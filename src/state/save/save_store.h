@@ -13,9 +13,9 @@ public:
     enum class Status { kLoaded, kMissing, kUnreadable, kTooLarge, kBadWrapper, kBadData };
     /// A save that is written over is first kept beside the new one, under a name that says which it was.
     enum class Kept { kDamaged, kNewer };
-    /// `kNoRoom`: the disk, the quota or the file size limit is full; `kLocked`: the folder or file may not
-    /// be written; `kFailed`: anything else.
-    enum class Written { kDone, kNotKept, kNoRoom, kLocked, kFailed };
+    /// `kNoRoom`: the disk, the quota or the file size limit is full; `kLocked`: the folder may not be
+    /// written; `kFileLocked`: the file itself may not be replaced; `kFailed`: anything else.
+    enum class Written { kDone, kNotKept, kNoRoom, kLocked, kFileLocked, kFailed };
 
     struct Loaded {
         Status status;
