@@ -1,5 +1,6 @@
 #include "state/global_role.h"
 
+#include "foundation/text/format.h"
 #include "state/save/save_repair.h"
 #include "tables/config_description.h"
 
@@ -49,6 +50,14 @@ const char* FailureText(SaveStore::Written written) {
         case SaveStore::Written::kFailed: break;
     }
     return "存档失败，请检查存档文件";
+}
+
+/// What the toast says of a save that another copy of the game put in place of this one's, shown as `where`.
+std::string KeptAsideText(SaveStore::Kept kind, const std::string& where) {
+    return Format(kind == SaveStore::Kept::kNewer
+                      ? "存档文件已被新版本的游戏替换，<br>新版本的存档已改名保留为<br>{0}"
+                      : "存档文件已被其他设备或程序替换，<br>替换来的存档已改名保留为<br>{0}",
+                  where);
 }
 
 }  // namespace
@@ -119,6 +128,8 @@ void GlobalRole::Save() {
     if (lockSave || ConfigDescription::configHome().configGame.isTestAPK) return;
     dataSave.version = VersionBuild;
     if (const char* failure = FailureText(store.Write(Snapshot()))) Host().PopText(failure);
+    if (const auto& aside = store.LastKeptAside())
+        Host().PopText(KeptAsideText(aside->kind, store.ShownName(aside->file)));
 }
 
 void GlobalRole::SaveADFree(const std::string& key) {

@@ -47,6 +47,19 @@ bool IsSeen(const std::string& path) {
     return !error && type != fs::file_type::not_found;
 }
 
+/// Tells texts apart for as long as this process runs.
+std::size_t Digest(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+/// The record tree that a save file's text holds, or what keeps it from holding one.
+SaveStore::Loaded Parse(const std::string& text) {
+    using Status = SaveStore::Status;
+    std::optional<DataSaveEncry> wrapper = DataSaveEncry::ReadString(text);
+    if (!wrapper) return {Status::kBadWrapper};
+    std::optional<DataSave> tree = wrapper->Read();
+    if (!tree) return {Status::kBadData};
+    return {Status::kLoaded, std::move(*tree)};
+}
+
 }  // namespace
 
 std::optional<SaveStore::Kept> SaveStore::Loaded::MustKeep() const {
@@ -73,25 +86,57 @@ std::string SaveStore::KeptFile(Kept kind) const {
 }
 
 std::string SaveStore::KeptFile(Kept kind, int number) const {
-    const char* what = kind == Kept::kDamaged ? "damaged" : "newer";
+    const char* what = kind == Kept::kDamaged ? "damaged" : kind == Kept::kNewer ? "newer" : "other";
     const std::string folder = std::filesystem::path(KeptSource()).parent_path();
     return folder + "/save5-" + what + "-" + std::to_string(number) + ".json";
 }
 
+std::string SaveStore::ShownName(const std::string& file) const {
+    const std::filesystem::path path(file);
+    std::error_code unknown;
+    return std::filesystem::equivalent(path.parent_path(), SaveDirectory(), unknown)
+               ? path.filename().string()
+               : PlainPath(file);
+}
+
+std::string SaveStore::PlainPath(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), unknown);
+    return unknown ? path.lexically_normal().string() : (folder / path.filename()).string();
+}
+
 SaveStore::Loaded SaveStore::Load() const {
+    seen = {};
     if (IsMissing()) return {Status::kMissing};
+    const std::optional<FileStamp> before = StampOf(SaveFile());
     std::string text;
     try {
         text = VTUtils::ReadFiles(SaveFile(), DataSaveEncry::kMaxFileSize);
     } catch (const std::system_error& error) {
         LogError("Cannot read the save: {}", error.what());
+        seen.stamp = before;
         return {error.code() == std::errc::file_too_large ? Status::kTooLarge : Status::kUnreadable};
     }
-    std::optional<DataSaveEncry> wrapper = DataSaveEncry::ReadString(text);
-    if (!wrapper) return {Status::kBadWrapper};
-    std::optional<DataSave> tree = wrapper->Read();
-    if (!tree) return {Status::kBadData};
-    return {Status::kLoaded, std::move(*tree)};
+    // A file that was replaced while it was read is known by its text alone.
+    if (StampOf(SaveFile()) == before) seen.stamp = before;
+    seen.digest = Digest(text);
+    return Parse(text);
+}
+
+std::optional<SaveStore::Kept> SaveStore::PutThereByAnother() const {
+    const std::optional<FileStamp> now = StampOf(SaveFile());
+    if (!now || now == seen.stamp) return std::nullopt;
+    std::string text;
+    try {
+        text = VTUtils::ReadFiles(SaveFile(), DataSaveEncry::kMaxFileSize);
+    } catch (const std::system_error& error) {
+        LogError("Cannot read the save that took this one's place: {}", error.what());
+        return Kept::kOther;
+    }
+    // The same text under another stamp: a copy of this run's own save, brought back or touched.
+    if (seen.digest == Digest(text)) return std::nullopt;
+    return Parse(text).MustKeep() == Kept::kNewer ? Kept::kNewer : Kept::kOther;
 }
 
 /// Renaming needs no room on the disk, which a copy would, and leaves no half of the file anywhere. It cannot
@@ -114,7 +159,11 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
         text = wrapper.ToJson();
         if (text.size() > DataSaveEncry::kMaxFileSize) throw std::length_error("it could not be read again");
     };
+    keptAside.reset();
     if (Attempt("write the save", encode) != Written::kDone) return Written::kFailed;
+    // What this run meant to keep has left the name already, for the save that took its place.
+    const std::optional<Kept> other = PutThereByAnother();
+    if (other) keep = other;
     // A link to where no save is yet, in a folder that stands, has nothing to keep: a start-over that was
     // cut short between keeping the old save and writing the new one leaves just that. The link stays, and
     // the new save goes where it leads.
@@ -129,11 +178,16 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
     // the old one was.
     if (kept) destination = kept->from;
     if (destination.empty()) destination = SaveFile();
+    FileStamp stamp;
     const Written written = Attempt("write the save", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
-        VTUtils::SaveFiles(destination, text);
+        stamp = VTUtils::SaveFiles(destination, text);
     });
-    if (written == Written::kDone) return written;
+    if (written == Written::kDone) {
+        seen = {stamp, Digest(text)};
+        if (other && kept) keptAside = KeptAside{*other, kept->to};
+        return written;
+    }
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.
     // With nothing kept, the next write tries the same again.
     bool putBack = !kept;
