@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/files/file_stamp.h"
 #include "foundation/time/date_time.h"
 
 namespace myriad {
@@ -20,8 +21,13 @@ struct VTUtils {
 
     /// Replaces the file in one step: after a failure or a crash it holds either the old text or the new.
     /// A link to a file is written through and stays; a link that leads nowhere stays too, and the write
-    /// fails. The file functions throw std::system_error.
-    static void SaveFiles(const std::string& path, std::string_view data);
+    /// fails. The file functions throw std::system_error; a file that refuses to be replaced throws
+    /// LockedFileError. Once the new file has its name, a folder that cannot be synced is logged, not thrown.
+    /// Gives the new file's stamp.
+    static FileStamp SaveFiles(const std::string& path, std::string_view data);
+    /// The name in the folder of `target` through which SaveFiles writes it, the same for every write: what a
+    /// killed write left there goes with the next. It is never `target`'s own, and fits however long that is.
+    static std::string TemporaryFile(const std::string& target);
     /// The same as SaveFiles; always true.
     static bool WriteText(const std::string& path, std::string_view contents);
     /// The whole file as UTF-8 text, honouring a byte-order mark. Anything but a plain file (a pipe, a

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utf8cpp/utf8.h>
 
+#include "engine/core/log.h"
+#include "foundation/files/locked_file_error.h"
 #include "foundation/format_error.h"
 #include "foundation/vt_utils.h"
 #include "support/disk_faults.h"
@@ -43,6 +46,83 @@ TEST(TextFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     MakeOddName(path + ".tmp", OddName::kPipe);
     VTUtils::SaveFiles(path, "new");
     EXPECT_EQ(VTUtils::ReadFiles(path), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// A link may lead to a file whose name is as long as the system allows; ".tmp" on top of that was too long,
+// and every write failed.
+TEST(TextFiles, AFileWhoseNameIsAsLongAsAllowedIsWrittenThroughANameThatFits) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const auto times = [](int count, std::string_view unit) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += unit;
+        return text;
+    };
+    // A cut in the midst of a character would leave a name that is no UTF-8.
+    const std::string cases[] = {std::string(251, 'a'),          std::string(252, 'b'), std::string(255, 'c'),
+                                 std::string(251, 'd') + ".tmp", times(84, "万"),       "x" + times(63, "😀")};
+    for (const std::string& name : cases) {
+        SCOPED_TRACE(name.size());
+        const std::string path = folder.Path() / name;
+        const fs::path temporary = VTUtils::TemporaryFile(path);
+        EXPECT_EQ(temporary.parent_path(), folder.Path());
+        EXPECT_LE(temporary.filename().string().size(), 255);
+        EXPECT_NE(temporary, path);
+        EXPECT_TRUE(temporary.filename().string().starts_with(name.substr(0, 240)));
+        EXPECT_TRUE(utf8::is_valid(temporary.filename().string()));
+        // A killed write's leftover goes, even one that would hold the next write up.
+        MakeOddName(temporary, OddName::kPipe);
+        VTUtils::SaveFiles(path, "old");
+        VTUtils::SaveFiles(path, "new");
+        EXPECT_EQ(VTUtils::ReadFiles(path), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        fs::remove(path);
+    }
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+// The new file is in place once it is renamed; a folder that may be written but not listed cannot be synced,
+// and calling that a failed write had the player believe that the save was lost.
+TEST(TextFiles, AFolderThatCannotBeListedTakesTheFileAndOnlyTheSyncIsLogged) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "save";
+    VTUtils::SaveFiles(path, "old");
+    std::vector<std::string> errors;
+    const LogRedirect log([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::kError) errors.emplace_back(line);
+    });
+    {
+        const UnlistableFolder unlistable(folder.Path());
+        VTUtils::SaveFiles(path, "new");
+        EXPECT_TRUE(VTUtils::MoveFile(path, path + "2"));
+    }
+    EXPECT_EQ(VTUtils::ReadFiles(path + "2"), "new");
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::HasSubstr("Cannot sync"), testing::HasSubstr("Cannot sync")));
+}
+
+// An immutable file stops the rename alone, and the player must look at the file rather than its folder.
+TEST(TextFiles, AFileThatMayNotBeReplacedSaysSoAndStaysAsItWas) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "save";
+    VTUtils::SaveFiles(path, "old");
+    {
+        const ImmutableFile locked(path);
+        if (!locked.Made()) GTEST_SKIP() << "the file system has no immutable files";
+        EXPECT_THROW(VTUtils::SaveFiles(path, "new"), LockedFileError);
+    }
+    {
+        const ReadOnlyFolder readOnly(folder.Path());
+        try {
+            VTUtils::SaveFiles(path, "new");
+            ADD_FAILURE() << "a read-only folder was written";
+        } catch (const LockedFileError&) {
+            ADD_FAILURE() << "a read-only folder was taken for a locked file";
+        } catch (const std::system_error&) {
+        }
+    }
+    EXPECT_EQ(VTUtils::ReadFiles(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "samples/late_save.h"
 #include "state/global_role.h"
 #include "state/save/base64.h"
+#include "state/save/data_save_encry.h"
 #include "state/save/encryption_helper.h"
 #include "support/disk_faults.h"
 #include "support/odd_names.h"
@@ -241,6 +242,20 @@ TEST_F(StartingOver, NamesTheKeptSaveByAPlainPath) {
     fs::remove(Path("synced/mine.json"));
     Launch();
     EXPECT_TRUE(Sees("重新开始时，新存档会写入\n" + Path("synced/mine.json")));
+}
+
+// Each new file was in place, and only the folder's sync failed, but the title said that none could be
+// written.
+TEST_F(StartingOver, InAFolderThatCanBeWrittenButNotListedGoesOnToTheGame) {
+    ReturnWithSave("no JSON");
+    Launch();
+    {
+        const UnlistableFolder unlistable(Path("QLSaveFiles"));
+        Press("保留旧存档，重新开始");
+    }
+    EXPECT_EQ(Scene(), kGameScene);
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("save5-damaged-1.json")), "no JSON");
+    EXPECT_EQ(SaveStore(dataFolder.Path()).Load().status, SaveStore::Status::kLoaded);
 }
 
 TEST_F(StartingOver, LeavesTheSaveAsItIsWhenItCannotBeKept) {

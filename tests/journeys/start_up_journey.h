@@ -1,9 +1,9 @@
 #pragma once
 
+#include "fixtures/save_text.h"
 #include "foundation/vt_utils.h"
 #include "journeys/journey.h"
 #include "state/global_role.h"
-#include "state/save/data_save_encry.h"
 
 namespace myriad {
 
@@ -28,14 +28,6 @@ protected:
         VTUtils::WriteText(Path("privacy.txt"), "privacy");
         VTUtils::CreateDirectory(Path("QLSaveFiles"));
         VTUtils::WriteText(saveFile, text);
-    }
-    static std::string SaveText(std::int64_t version, const std::string& player = "veteran") {
-        DataSave tree;
-        tree.version = version;
-        tree.userid = player;
-        DataSaveEncry wrapper;
-        wrapper.Save(tree);
-        return wrapper.ToJson();
     }
 
     const std::string saveFile = Path("QLSaveFiles/save5.json");

@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "foundation/json/json_adapters.h"
 #include "journeys/start_up_journey.h"
+#include "state/save/data_save_encry.h"
 #include "support/bounded_memory.h"
 
 namespace myriad {

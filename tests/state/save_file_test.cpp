@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "fixtures/save_text.h"
 #include "fixtures/state_fixture.h"
 #include "foundation/vt_utils.h"
 #include "samples/late_save.h"
@@ -362,6 +363,123 @@ TEST_F(SaveFile, AnAdFreeKeyThatCouldNotBeWrittenIsWrittenByTheFirstSaveThatCan)
     EXPECT_THAT(host.toasts, IsEmpty());
     Restart();
     EXPECT_TRUE(state->isFreeLookAD());
+}
+
+// The folder took every new file, and only its sync failed; the player was told that the save was lost.
+TEST_F(SaveFile, AFolderThatCanBeWrittenButNotListedTakesEverySaveWithoutAToast) {
+    Put("damaged");
+    Restart();
+    errors.clear();
+    {
+        const UnlistableFolder unlistable(state->store.SaveDirectory());
+        state->AddMoney(5);
+        state->Save();
+        state->SaveADFree("key");
+        state->AddMoney(5);
+        state->Save();
+    }
+    EXPECT_THAT(host.toasts, IsEmpty());
+    EXPECT_THAT(errors, testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("Cannot sync"))));
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("damaged", 1)), "damaged");
+    Restart();
+    EXPECT_EQ(state->money(), 10);
+    EXPECT_TRUE(state->isFreeLookAD());
+}
+
+// An immutable save was reported as a folder that could not be written, which sent the player to the folder.
+TEST_F(SaveFile, ASaveFileThatMayNotBeReplacedIsToldApartFromItsFolder) {
+    state->AddMoney(5);
+    state->Save();
+    state->SaveADFree("key");
+    const std::string old = VTUtils::ReadFiles(Path());
+    {
+        const ImmutableFile save(Path()), key(state->store.SaveFileAD());
+        if (!save.Made()) GTEST_SKIP() << "the file system has no immutable files";
+        state->AddMoney(5);
+        state->Save();
+        state->SaveADFree("another key");
+    }
+    EXPECT_THAT(host.toasts, ElementsAre("存档失败，存档文件无法写入", "存档失败，存档文件无法写入"));
+    EXPECT_EQ(VTUtils::ReadFiles(Path()), old);
+    state->Save();
+    Restart();
+    EXPECT_EQ(state->money(), 10);
+    EXPECT_EQ(FilesInFolder(), 2);
+}
+
+// A synced folder puts another device's save, or a newer version's, in place while the game runs; the next
+// write lost its progress. It is kept beside, under its own name, and the game's goes on where it was.
+TEST_F(SaveFile, ASaveThatAnotherCopyPutInPlaceIsKeptAndNamedOnce) {
+    namespace fs = std::filesystem;
+    const fs::path synced = folder.Path() / "synced";
+    fs::create_directories(synced);
+    VTUtils::CreateDirectory(state->store.SaveDirectory());
+    const std::string other = "存档文件已被其他设备或程序替换，<br>替换来的存档已改名保留为<br>";
+    const std::string newer = "存档文件已被新版本的游戏替换，<br>新版本的存档已改名保留为<br>";
+    struct Case {
+        bool linked;
+        std::int64_t version;
+        std::string kept, toast;
+    };
+    const Case cases[] = {
+        {false, GlobalRole::VersionBuild, Kept("other", 1), other + "save5-other-1.json"},
+        {false, GlobalRole::VersionBuild + 1, Kept("newer", 1), newer + "save5-newer-1.json"},
+        {true, GlobalRole::VersionBuild, synced / "save5-other-1.json",
+         other + (synced / "save5-other-1.json").string()},
+        {true, GlobalRole::VersionBuild + 1, synced / "save5-newer-1.json",
+         newer + (synced / "save5-newer-1.json").string()},
+    };
+    for (const auto& [linked, version, kept, toast] : cases) {
+        SCOPED_TRACE(kept);
+        const fs::path file = linked ? synced / "mine.json" : fs::path(Path());
+        fs::remove(Path());
+        if (linked) fs::create_symlink(file, Path());
+        VTUtils::SaveFiles(file, SaveText(GlobalRole::VersionBuild, "this device"));
+        Restart();
+        state->AddMoney(7);
+        state->Save();
+        const std::string theirs = SaveText(version, "another device");
+        VTUtils::SaveFiles(file, theirs);
+        state->AddMoney(1);
+        state->Save();
+
+        EXPECT_EQ(VTUtils::ReadFiles(kept), theirs);
+        EXPECT_THAT(std::exchange(host.toasts, {}), ElementsAre(toast));
+        EXPECT_EQ(SaveStore(folder.Path()).Load().tree.ToJson(), state->Snapshot().ToJson());
+        EXPECT_EQ(linked, fs::is_symlink(Path()));
+        state->Save();
+        EXPECT_THAT(host.toasts, IsEmpty()) << "what is kept is kept once";
+        fs::remove(kept);
+        EXPECT_EQ(FilesInFolder(), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(synced), {}), linked);
+    }
+    // A game that found no save, and a synced folder that brings one before the first write.
+    fs::remove(Path());
+    Restart();
+    VTUtils::SaveFiles(Path(), SaveText(GlobalRole::VersionBuild, "another device"));
+    state->Save();
+    EXPECT_EQ(VTUtils::ReadFiles(Kept("other", 1)), SaveText(GlobalRole::VersionBuild, "another device"));
+    EXPECT_THAT(host.toasts, ElementsAre(other + "save5-other-1.json"));
+}
+
+// Only another copy's save is kept: never the game's own, nor the same text put back, touched, or gone.
+TEST_F(SaveFile, TheGamesOwnSaveIsNeverTakenForAnothers) {
+    namespace fs = std::filesystem;
+    for (int save = 1; save <= 20; ++save) {
+        state->AddMoney(1);
+        state->Save();
+        if (save % 5 == 0) Restart();
+    }
+    VTUtils::SaveFiles(Path(), VTUtils::ReadFiles(Path()));
+    state->Save();
+    fs::last_write_time(Path(), fs::last_write_time(Path()) - std::chrono::hours(1));
+    state->Save();
+    fs::remove(Path());
+    state->Save();
+    EXPECT_THAT(host.toasts, IsEmpty());
+    EXPECT_EQ(FilesInFolder(), 1);
+    Restart();
+    EXPECT_EQ(state->money(), 20);
 }
 
 TEST_F(SaveFile, IsNotWrittenWhileLockedOrInATestBuild) {

@@ -1,6 +1,9 @@
 #include "support/disk_faults.h"
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -51,16 +54,32 @@ void ReadOnlyFolder::SetWritable(bool writable) const {
     SetIgnoresPermissions(writable);
 }
 
-UnsearchableFolder::UnsearchableFolder(std::filesystem::path folder) : folder(std::move(folder)) {
-    std::filesystem::permissions(this->folder, std::filesystem::perms::owner_exec,
-                                 std::filesystem::perm_options::remove);
+FolderWithout::FolderWithout(std::filesystem::path folder, std::filesystem::perms taken)
+    : folder(std::move(folder)), taken(taken) {
+    std::filesystem::permissions(this->folder, taken, std::filesystem::perm_options::remove);
     SetIgnoresPermissions(false, kSearchMask);
 }
 
-UnsearchableFolder::~UnsearchableFolder() {
+FolderWithout::~FolderWithout() {
     SetIgnoresPermissions(true, kSearchMask);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_exec,
-                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, taken, std::filesystem::perm_options::add);
+}
+
+ImmutableFile::ImmutableFile(std::filesystem::path file) : file(std::move(file)) { SetImmutable(true); }
+
+ImmutableFile::~ImmutableFile() {
+    if (made) SetImmutable(false);
+}
+
+void ImmutableFile::SetImmutable(bool immutable) {
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (opened < 0) return;
+    int flags = 0;
+    if (::ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        made = ::ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0 && immutable;
+    }
+    ::close(opened);
 }
 
 }  // namespace myriad

@@ -1,21 +1,9 @@
 #include "faults/watched_game.h"
 
-#include <sys/stat.h>
-
 #include "faults/broken_promise.h"
 #include "state/global_role.h"
 
 namespace myriad {
-namespace {
-
-std::string StampOf(const std::string& file) {
-    struct stat about {};
-    stat(file.c_str(), &about);
-    return fmt::format("{} {} {}.{}", about.st_ino, about.st_size, about.st_mtim.tv_sec,
-                       about.st_mtim.tv_nsec);
-}
-
-}  // namespace
 
 WatchedGame::WatchedGame(const AppOptions& options, PixelSize window, long& savesLoaded)
     : window(window),
@@ -24,7 +12,8 @@ WatchedGame::WatchedGame(const AppOptions& options, PixelSize window, long& save
           if (level == LogLevel::kError && firstError.empty()) firstError = line;
       }),
       app(options),
-      checkedSave(StampOf(GameState().store.SaveFile())) {
+      reader(options.dataFolder),
+      checkedSave(StampOf(reader.SaveFile())) {
     GetEngine().screen.FitTo({window.width, window.height});
     GetEngine().services.browser = [](const std::string&) { return true; };
     app.Start();
@@ -58,9 +47,9 @@ void WatchedGame::Check() {
     Expect(state.money() >= 0, "money is never negative");
     Expect(state.score() >= 0, "essence is never negative");
     Expect(state.evolution() >= 0 && state.PetChip() >= 0, "evolution points and chips are never negative");
-    if (std::string stamp = StampOf(state.store.SaveFile()); stamp != checkedSave) {
-        checkedSave = std::move(stamp);
-        Expect(state.store.Load().status == SaveStore::Status::kLoaded, "every save loads");
+    if (const std::optional<FileStamp> stamp = StampOf(reader.SaveFile()); stamp != checkedSave) {
+        checkedSave = stamp;
+        Expect(reader.Load().status == SaveStore::Status::kLoaded, "every save loads");
         ++savesLoaded;
     }
     if (!firstError.empty()) throw std::runtime_error("the game logged: " + firstError);

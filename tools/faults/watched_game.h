@@ -6,7 +6,9 @@
 #include "app/app.h"
 #include "engine/core/log.h"
 #include "engine/gfx/painter.h"
+#include "foundation/files/file_stamp.h"
 #include "samples/idle_renderer.h"
+#include "state/save/save_store.h"
 
 namespace myriad {
 
@@ -32,7 +34,9 @@ private:
     std::string firstError;
     LogRedirect log;
     App app;
-    std::string checkedSave;  ///< Tells the file from its successors.
+    /// Reads the save apart from the game's own store, which would take what it reads for the game's.
+    SaveStore reader;
+    std::optional<FileStamp> checkedSave;  ///< Tells the file from its successors.
     IdleRenderer renderer;
     std::optional<Painter> painter;
 };

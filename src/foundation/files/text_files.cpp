@@ -6,9 +6,11 @@
 
 #include <filesystem>
 
+#include "engine/core/escape_controls.h"
 #include "engine/core/file_descriptor.h"
 #include "engine/core/log.h"
 #include "engine/core/plain_file.h"
+#include "foundation/files/locked_file_error.h"
 #include "foundation/vt_utils.h"
 
 namespace myriad {
@@ -24,8 +26,8 @@ void TakeOwnerAndMode(int file, const struct stat& old) {
     static_cast<void>(::fchmod(file, old.st_mode & 0777));
 }
 
-/// `old` is the file that the new one replaces, if there is one.
-void WriteDurably(const std::string& path, std::string_view data, const struct stat* old) {
+/// `old` is the file that the new one replaces, if there is one. Gives the stamp of the file written.
+FileStamp WriteDurably(const std::string& path, std::string_view data, const struct stat* old) {
     // Whatever a killed process or anyone else left at the name goes first: opening a pipe there would wait
     // for a reader, and a device or another file's hard link would be written into.
     if (::unlink(path.c_str()) < 0 && errno != ENOENT)
@@ -39,7 +41,10 @@ void WriteDurably(const std::string& path, std::string_view data, const struct s
             CheckCall(TEMP_FAILURE_RETRY(::write(file.Get(), data.data(), data.size())), path));
     }
     CheckCall(::fsync(file.Get()), path);
+    struct stat written {};
+    CheckCall(::fstat(file.Get(), &written), path);
     CheckCall(file.Close(), path);
+    return StampOf(written);
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -47,6 +52,40 @@ void SyncFolderOf(const std::string& path) {
     const FileDescriptor folder(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), name);
     // Some file systems cannot sync a folder, and say so with EINVAL.
     if (const int result = ::fsync(folder.Get()); errno != EINVAL) CheckCall(result, name);
+}
+
+/// For a file that has already taken its new name, whatever the sync says: a caller that took a failed sync
+/// for a failed write would believe that the old file still stood, and a folder that may be written but not
+/// read cannot be synced at all.
+void TrySyncingFolderOf(const std::string& path) {
+    try {
+        SyncFolderOf(path);
+    } catch (const std::system_error& error) {
+        LogError("Cannot sync the folder of {}: {}", EscapeControls(path), EscapeControls(error.what()));
+    }
+}
+
+/// How many bytes of UTF-8 `text` hold whole characters: a character that a cut left unfinished is dropped.
+/// Text that is no UTF-8 counts as whole.
+std::size_t WholeCharacters(std::string_view text) {
+    std::size_t start = text.size();
+    // Continuation bytes are 10xxxxxx, and a character has at most three.
+    for (int back = 0; back < 3 && start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80;
+         ++back) {
+        --start;
+    }
+    if (start == 0) return text.size();
+    const auto lead = static_cast<unsigned char>(text[start - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return start - 1 + length > text.size() ? start - 1 : text.size();
+}
+
+/// Renames the written file over the target. A refusal here, after the folder took the new file, comes from
+/// the target itself; or, seldom, from a folder that takes new files but lets none be renamed.
+void ReplaceWith(const std::string& temporary, const std::string& target) {
+    if (::rename(temporary.c_str(), target.c_str()) == 0) return;
+    if (errno == EPERM || errno == EACCES) throw LockedFileError(errno, std::generic_category(), target);
+    throw std::system_error(errno, std::generic_category(), target);
 }
 
 /// The name that `path` leads to through its links, as far as they go: `path` itself when it is no link, or
@@ -111,21 +150,38 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-void VTUtils::SaveFiles(const std::string& path, std::string_view data) {
+/// The target's name and ".tmp". A name too long for that loses its last five bytes instead, and as many more
+/// as end in the midst of a character, which keeps the temporary name shorter than the target's.
+std::string VTUtils::TemporaryFile(const std::string& target) {
+    constexpr std::string_view kEnding = ".tmp";
+    constexpr std::size_t kCut = kEnding.size() + 1;
+    const std::filesystem::path path(target);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t limit = most > 0 ? static_cast<std::size_t>(most) : NAME_MAX;
+    std::string name = path.filename();
+    if (name.size() + kEnding.size() > limit && name.size() > kCut) {
+        name.resize(name.size() - kCut);
+        name.resize(WholeCharacters(name));
+    }
+    return (path.parent_path() / (name + std::string(kEnding))).string();
+}
+
+FileStamp VTUtils::SaveFiles(const std::string& path, std::string_view data) {
     const std::string target = WriteTarget(path);
-    // A fixed name beside the target, so that what a killed process left behind goes with the next write, and
-    // the rename stays on one file system.
-    const std::string temporary = target + ".tmp";
+    const std::string temporary = TemporaryFile(target);
     struct stat old {};
     const bool replaces = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    FileStamp written;
     try {
-        WriteDurably(temporary, data, replaces ? &old : nullptr);
-        CheckCall(::rename(temporary.c_str(), target.c_str()), target);
+        written = WriteDurably(temporary, data, replaces ? &old : nullptr);
+        ReplaceWith(temporary, target);
     } catch (const std::system_error&) {
         ::unlink(temporary.c_str());
         throw;
     }
-    SyncFolderOf(target);
+    TrySyncingFolderOf(target);
+    return written;
 }
 
 bool VTUtils::WriteText(const std::string& path, std::string_view contents) {
@@ -156,13 +212,7 @@ bool VTUtils::MoveFile(const std::string& from, const std::string& to) {
         if (errno != ENOENT) throw std::system_error(errno, std::generic_category(), to);
         CheckCall(::rename(from.c_str(), to.c_str()), from);
     }
-    // The file has moved, whatever the sync says; a caller that took a failed sync for a failed move would
-    // believe it still stood where it was.
-    try {
-        SyncFolderOf(to);
-    } catch (const std::system_error& error) {
-        LogError("Cannot sync the folder of {}: {}", to, error.what());
-    }
+    TrySyncingFolderOf(to);
     return true;
 }
 

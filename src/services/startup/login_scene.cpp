@@ -1,6 +1,5 @@
 #include "services/startup/login_scene.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "engine/core/app_services.h"
@@ -44,13 +43,6 @@ void WriteLoginRecord() {
     if (!VTUtils::isFileExist(file) || ReadRecord(file) != record) VTUtils::WriteText(file, record);
 }
 
-/// The path without the detours of "..", "." and links in its folders, as the player would look for it.
-std::string Plain(const std::filesystem::path& path) {
-    std::error_code unknown;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), unknown);
-    return unknown ? path.lexically_normal().string() : (folder / path.filename()).string();
-}
-
 /// What is wrong with a save that could not be read, with {0} for the program's version.
 std::string_view DamageNotice(SaveStore::Status status) {
     switch (status) {
@@ -74,16 +66,11 @@ std::string SaveProblem() {
             : Format(DamageNotice(save.status), App().version);
     // A link to a file that is not there has nothing to keep, and the new save goes where it leads.
     if (const std::string missing = store.MissingTarget(); !missing.empty())
-        return problem +
-               Format("<br>存档链接所指的文件不存在，<br>重新开始时，新存档会写入<br>{0}", Plain(missing));
+        return problem + Format("<br>存档链接所指的文件不存在，<br>重新开始时，新存档会写入<br>{0}",
+                                SaveStore::PlainPath(missing));
     // A save linked from elsewhere is kept in its own folder, which the player needs to be told.
-    const std::filesystem::path keptFile = store.KeptFile(*kept);
-    std::error_code unknown;
-    const std::string name =
-        std::filesystem::equivalent(keptFile.parent_path(), store.SaveDirectory(), unknown)
-            ? keptFile.filename().string()
-            : Plain(keptFile);
-    return problem + Format("<br>重新开始时，旧存档会改名保留为<br>{0}", name);
+    return problem +
+           Format("<br>重新开始时，旧存档会改名保留为<br>{0}", store.ShownName(store.KeptFile(*kept)));
 }
 
 }  // namespace
@@ -170,6 +157,7 @@ void LoginScene::StartOver() {
                               &LoginScene::StartOver);
         case SaveStore::Written::kNoRoom:
         case SaveStore::Written::kLocked:
+        case SaveStore::Written::kFileLocked:
         case SaveStore::Written::kFailed: return ShowFileError(&LoginScene::StartOver);
     }
 }

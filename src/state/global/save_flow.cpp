@@ -1,5 +1,6 @@
 #include "state/global_role.h"
 
+#include "foundation/text/format.h"
 #include "state/save/save_repair.h"
 #include "tables/config_description.h"
 
@@ -45,9 +46,18 @@ const char* FailureText(SaveStore::Written written) {
         case SaveStore::Written::kNotKept: return "存档失败：无法保留旧存档";
         case SaveStore::Written::kNoRoom: return "存档失败，存储空间不足";
         case SaveStore::Written::kLocked: return "存档失败，存档文件夹无法写入";
+        case SaveStore::Written::kFileLocked: return "存档失败，存档文件无法写入";
         case SaveStore::Written::kFailed: break;
     }
     return "存档失败，请检查存档文件";
+}
+
+/// What the toast says of a save that another copy of the game put in place of this one's, shown as `where`.
+std::string KeptAsideText(SaveStore::Kept kind, const std::string& where) {
+    return Format(kind == SaveStore::Kept::kNewer
+                      ? "存档文件已被新版本的游戏替换，<br>新版本的存档已改名保留为<br>{0}"
+                      : "存档文件已被其他设备或程序替换，<br>替换来的存档已改名保留为<br>{0}",
+                  where);
 }
 
 }  // namespace
@@ -122,6 +132,8 @@ void GlobalRole::Save() {
     // One toast a save: the first failure says what the player can do about both.
     if (const char* failure = FailureText(save != SaveStore::Written::kDone ? save : key))
         Host().PopText(failure);
+    if (const auto& aside = store.LastKeptAside())
+        Host().PopText(KeptAsideText(aside->kind, store.ShownName(aside->file)));
 }
 
 void GlobalRole::SaveADFree(const std::string& key) {

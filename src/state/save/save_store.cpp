@@ -5,6 +5,7 @@
 
 #include "engine/core/escape_controls.h"
 #include "engine/core/log.h"
+#include "foundation/files/locked_file_error.h"
 #include "foundation/vt_utils.h"
 #include "state/save/data_save_encry.h"
 
@@ -14,8 +15,9 @@ namespace {
 using Written = SaveStore::Written;
 
 /// What kind of failure the system reported.
-Written FailureOf(const std::error_code& code) {
-    const std::error_condition why = code.default_error_condition();
+Written FailureOf(const std::system_error& error) {
+    if (dynamic_cast<const LockedFileError*>(&error)) return Written::kFileLocked;
+    const std::error_condition why = error.code().default_error_condition();
     const auto is = [&](int error) { return why == std::error_condition(error, std::generic_category()); };
     if (is(ENOSPC) || is(EDQUOT) || is(EFBIG)) return Written::kNoRoom;
     if (is(EACCES) || is(EPERM) || is(EROFS)) return Written::kLocked;
@@ -30,7 +32,7 @@ Written Attempt(std::string_view what, Action action) {
         return Written::kDone;
     } catch (const std::system_error& error) {
         LogError("Cannot {}: {}", what, EscapeControls(error.what()));
-        return FailureOf(error.code());
+        return FailureOf(error);
     } catch (const std::exception& error) {
         LogError("Cannot {}: {}", what, EscapeControls(error.what()));
         return Written::kFailed;
@@ -44,6 +46,19 @@ bool IsSeen(const std::string& path) {
     std::error_code error;
     const fs::file_type type = fs::symlink_status(path, error).type();
     return !error && type != fs::file_type::not_found;
+}
+
+/// Tells texts apart for as long as this process runs.
+std::size_t Digest(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+/// The record tree that a save file's text holds, or what keeps it from holding one.
+SaveStore::Loaded Parse(const std::string& text) {
+    using Status = SaveStore::Status;
+    std::optional<DataSaveEncry> wrapper = DataSaveEncry::ReadString(text);
+    if (!wrapper) return {Status::kBadWrapper};
+    std::optional<DataSave> tree = wrapper->Read();
+    if (!tree) return {Status::kBadData};
+    return {Status::kLoaded, std::move(*tree)};
 }
 
 }  // namespace
@@ -72,26 +87,58 @@ std::string SaveStore::KeptFile(Kept kind) const {
 }
 
 std::string SaveStore::KeptFile(Kept kind, int number) const {
-    const char* what = kind == Kept::kDamaged ? "damaged" : "newer";
+    const char* what = kind == Kept::kDamaged ? "damaged" : kind == Kept::kNewer ? "newer" : "other";
     const std::string folder = std::filesystem::path(KeptSource()).parent_path();
     return folder + "/save5-" + what + "-" + std::to_string(number) + ".json";
 }
 
+std::string SaveStore::ShownName(const std::string& file) const {
+    const std::filesystem::path path(file);
+    std::error_code unknown;
+    return std::filesystem::equivalent(path.parent_path(), SaveDirectory(), unknown)
+               ? path.filename().string()
+               : PlainPath(file);
+}
+
+std::string SaveStore::PlainPath(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(path.parent_path(), unknown);
+    return unknown ? path.lexically_normal().string() : (folder / path.filename()).string();
+}
+
 SaveStore::Loaded SaveStore::Load() const {
+    seen = {};
     if (IsMissing()) return {Status::kMissing};
     LogInfo("Reading the save");
+    const std::optional<FileStamp> before = StampOf(SaveFile());
     std::string text;
     try {
         text = VTUtils::ReadFiles(SaveFile(), DataSaveEncry::kMaxFileSize);
     } catch (const std::system_error& error) {
         LogError("Cannot read the save: {}", EscapeControls(error.what()));
+        seen.stamp = before;
         return {error.code() == std::errc::file_too_large ? Status::kTooLarge : Status::kUnreadable};
     }
-    std::optional<DataSaveEncry> wrapper = DataSaveEncry::ReadString(text);
-    if (!wrapper) return {Status::kBadWrapper};
-    std::optional<DataSave> tree = wrapper->Read();
-    if (!tree) return {Status::kBadData};
-    return {Status::kLoaded, std::move(*tree)};
+    // A file that was replaced while it was read is known by its text alone.
+    if (StampOf(SaveFile()) == before) seen.stamp = before;
+    seen.digest = Digest(text);
+    return Parse(text);
+}
+
+std::optional<SaveStore::Kept> SaveStore::PutThereByAnother() const {
+    const std::optional<FileStamp> now = StampOf(SaveFile());
+    if (!now || now == seen.stamp) return std::nullopt;
+    std::string text;
+    try {
+        text = VTUtils::ReadFiles(SaveFile(), DataSaveEncry::kMaxFileSize);
+    } catch (const std::system_error& error) {
+        LogError("Cannot read the save that took this one's place: {}", EscapeControls(error.what()));
+        return Kept::kOther;
+    }
+    // The same text under another stamp: a copy of this run's own save, brought back or touched.
+    if (seen.digest == Digest(text)) return std::nullopt;
+    return Parse(text).MustKeep() == Kept::kNewer ? Kept::kNewer : Kept::kOther;
 }
 
 const SaveStore::Loaded& SaveStore::LoadAndHold() { return held.emplace(Load()); }
@@ -124,7 +171,11 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
         text = wrapper.ToJson();
         if (text.size() > DataSaveEncry::kMaxFileSize) throw std::length_error("it could not be read again");
     };
+    keptAside.reset();
     if (Attempt("write the save", encode) != Written::kDone) return Written::kFailed;
+    // What this run meant to keep has left the name already, for the save that took its place.
+    const std::optional<Kept> other = PutThereByAnother();
+    if (other) keep = other;
     // A link to where no save is yet, in a folder that stands, has nothing to keep: a start-over that was
     // cut short between keeping the old save and writing the new one leaves just that. The link stays, and
     // the new save goes where it leads.
@@ -139,11 +190,16 @@ SaveStore::Written SaveStore::Write(const DataSave& tree) {
     // the old one was.
     if (kept) destination = kept->from;
     if (destination.empty()) destination = SaveFile();
+    FileStamp stamp;
     const Written written = Attempt("write the save", [&] {
         VTUtils::CreateDirectory(SaveDirectory());
-        VTUtils::SaveFiles(destination, text);
+        stamp = VTUtils::SaveFiles(destination, text);
     });
-    if (written == Written::kDone) return written;
+    if (written == Written::kDone) {
+        seen = {stamp, Digest(text)};
+        if (other && kept) keptAside = KeptAside{*other, kept->to};
+        return written;
+    }
     // The old save goes back to its place, to be kept the next time; unless the new one got there after all.
     // With nothing kept, the next write tries the same again.
     bool putBack = !kept;
