@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/time.h"
 #include "platform/audio/open_al_device.h"
 
 namespace myriad {
@@ -16,6 +17,10 @@ constexpr int kMinimisedFramesPerTurn = 8;
 constexpr int kLargeBlockBytes = 256 * 1024;
 
 }  // namespace
+
+int FramesOfATurn(float seconds, int wanted) {
+    return seconds / static_cast<float>(wanted) > Time::kLongestFrame ? 1 : wanted;
+}
 
 WindowedGame::WindowedGame(const AppOptions& options)
     : app(options), window("万象远航", options.assetsFolder + "/art/icon/myriad.png") {
@@ -42,7 +47,8 @@ void WindowedGame::Turn() {
             case Window::Event::kQuit: engine.services.Quit(); break;
         }
     }
-    for (int frame = 0; frame < frames; ++frame) app.Frame(seconds / static_cast<float>(frames));
+    const int played = FramesOfATurn(seconds, frames);
+    for (int frame = 0; frame < played; ++frame) app.Frame(seconds / static_cast<float>(played));
     window.Draw(engine);
 }
 

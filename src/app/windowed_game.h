@@ -5,6 +5,10 @@
 
 namespace myriad {
 
+/// How many frames a turn plays when `wanted` share `seconds`: one alone when each would be longer than a
+/// frame ever is, since then the turn held a sleep of the machine or a stopped program, which is one gap.
+int FramesOfATurn(float seconds, int wanted);
+
 /// The game as a player has it: in a window, with sound, on real time.
 class WindowedGame {
 public:

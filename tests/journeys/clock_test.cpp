@@ -1,3 +1,4 @@
+#include "app/windowed_game.h"
 #include "journeys/clock_journey.h"
 #include "ui/main_canvas/main_canvas_control.h"
 
@@ -228,17 +229,63 @@ TEST_F(Clock, AFrameThatLastsLongIsTimeAway) {
     EXPECT_EQ(Paid(), kPaidFor59Ticks + kPaidForTheCap);
 }
 
+// A sleep while a video for the offer plays is no part of that offer: the video pays the offer it was
+// started for, or nothing when left, and the sleep comes in a box of its own.
+TEST_F(Clock, ASleepDuringTheVideoIsOfferedOnItsOwn) {
+    for (const bool isLeft : {true, false}) {
+        EditSave([](DataSave& save) {
+            save.time = ServerTime(-kAway).ToTicks();
+            save.saveAchievement.moneyTotalForOffline = 0;
+        });
+        Start();
+        Wait(0.5);
+        Tap("广告翻倍");
+        Wait(1);
+        Game().Sleep(12 * 3600);
+        isLeft ? Tap("#video.leave") : Wait(6);
+        WaitFor("是否看广告收取更多收益", 10);
+        Tap("基础收益");
+        EXPECT_EQ(Paid(), kPaidForTheCap + (isLeft ? 0 : 3 * kPaidFor59Ticks)) << isLeft;
+        Kill();
+    }
+}
+
+// The first answer comes in a frame that lasted long: it holds that time already, and the clock must not add
+// the frame again, nor offer it a second time.
+TEST_F(Clock, AnAnswerThatComesAfterASleepCountsTheSleepOnce) {
+    ServersFail();
+    Start();
+    ServersSay(1800);
+    Game().Pause();
+    Game().Resume();
+    Game().Sleep(1800);
+    Wait(0.1);
+    Tap("基础收益");
+    EXPECT_EQ(Paid(), 89 * kPaidForATick) << "the absence and the sleep, once";
+    EXPECT_THAT(MenuClock(), testing::HasSubstr(ServerTime(1800).ToString().substr(0, 16)));
+}
+
+// A turn of the minimised window plays its frames in a burst; one that held a sleep is one long frame.
+TEST(WindowedTurn, ASleepIsOneFrameOfTheBurst) {
+    EXPECT_EQ(FramesOfATurn(8 / 60.0f, 8), 8);
+    EXPECT_EQ(FramesOfATurn(1 / 60.0f, 1), 1);
+    EXPECT_EQ(FramesOfATurn(8 * 52.5f, 8), 1);
+    EXPECT_EQ(FramesOfATurn(3 * 86400.0f, 8), 1);
+}
+
 // One server that is days behind at some starts, with ten minutes and a half away before each: the computer's
 // clock says how long each absence was, so every start pays its ten ticks, and the last leaves the stamp
-// true.
+// true. The last start has servers that agree: the stamp that the lone server left cannot tell them the time
+// away.
 TEST_F(Clock, ALoneServerPaysNoMoreThanTheComputersClockSawPass) {
     constexpr double kBetweenStarts = 630;
+    constexpr double kAgreed = 1;
     EditSave([](DataSave& save) { save.time = save.timeDevice = ServerTime(0).ToTicks(); });
-    const double wrongBy[] = {0, -3 * kDay, -kDay, 0, -3 * kDay, 0, -3 * kDay, 0};
+    const double wrongBy[] = {0, -3 * kDay, -kDay, 0, -3 * kDay, 0, -3 * kDay, kAgreed};
     double truth = 0;
     for (const double wrong : wrongBy) {
         truth += kBetweenStarts;
-        OneAloneSays(truth + wrong);
+        wrong == kAgreed ? ServersSay(truth) : OneAloneSays(truth + wrong);
         DeviceSays(truth);
         Start();
         TakeAnOffer();
@@ -294,6 +341,7 @@ TEST_F(Clock, TheComputersClockBoundsALoneServerAndNeverPays) {
     for (const auto& [what, device, count, paid] : kCases) {
         EditSave([](DataSave& save) {
             save.time = save.timeDevice = ServerTime(-kAway).ToTicks();
+            save.isTimeLone = false;
             save.saveAchievement.moneyTotalForOffline = 0;
         });
         ServersSay(0, count);

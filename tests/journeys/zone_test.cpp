@@ -127,6 +127,7 @@ TEST_F(Zones, ATimerEndsAtTheSameInstantInAnyZone) {
 // A day counted in one zone lasts until its midnight there: a change of zone neither makes a second day
 // inside it nor takes the next one away.
 TEST_F(Zones, ADayEndsAtTheMidnightOfTheZoneItWasCountedIn) {
+    const std::int64_t autumn = SeasonChange(chrono::October);
     const std::int64_t midnight = ServerStart() + 12 * kHour;  // Of the first day, in UTC.
     const struct {
         const char* from;
@@ -141,6 +142,11 @@ TEST_F(Zones, ADayEndsAtTheMidnightOfTheZoneItWasCountedIn) {
         // 23:00 in UTC; in UTC-5 the day after it begins at 05:00 UTC.
         {kUtc, kUtcMinus5, midnight - kHour, midnight + 4 * kHour + 59 * kMinute,
          midnight + 5 * kHour + kMinute},
+        // 00:30 on the Sunday that autumn makes 25 hours long: the day ends at the midnight after it, in
+        // winter
+        // time, an hour later than summer time's would be.
+        {kBerlin, kBerlin, autumn - 150 * kMinute, autumn + 21 * kHour + 30 * kMinute,
+         autumn + 22 * kHour + 30 * kMinute},
     };
     for (const auto& [from, to, counted, sameDay, nextDay] : kCases) {
         tz.Set(from);
@@ -156,6 +162,32 @@ TEST_F(Zones, ADayEndsAtTheMidnightOfTheZoneItWasCountedIn) {
         EXPECT_EQ(LoginDays(), days + 1) << from << " to " << to << ", the next day";
         Kill();
     }
+}
+
+// A sign-in just after midnight on the Sunday that autumn changes the clocks, then on Monday, is a streak:
+// the stamp that the change moves to Saturday, winter time, still names Sunday's sign-in.
+TEST_F(Zones, ASignInStreakHoldsAcrossTheChangeOfSeason) {
+    const std::int64_t autumn = SeasonChange(chrono::October);
+    EditSave([autumn](DataSave& save) {
+        save.saveGameBase.sign = 3;
+        save.saveGameBase.time_sign =
+            DateTime::FromUnixMilliseconds(autumn - 150 * kMinute, 2 * 3600).ToTicks();
+        save.zone.offset = 2 * 3600;
+    });
+    const auto broken = [this] {
+        Tap("#open.sign");
+        const bool isBroken = Sees("(中断)");
+        Tap("#close");
+        return isBroken;
+    };
+    tz.Set(kBerlin);
+    AllSayAt(autumn + 32 * kHour);
+    Start();
+    TakeAnOffer();
+    EXPECT_FALSE(broken()) << "Monday";
+    StartIn(kBerlin, autumn + 56 * kHour);
+    TakeAnOffer();
+    EXPECT_TRUE(broken()) << "Tuesday, with no sign-in on Monday";
 }
 
 }  // namespace

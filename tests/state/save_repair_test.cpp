@@ -77,6 +77,10 @@ TEST_F(SaveRepair, NoSingleValueBreaksTheRules) {
         EXPECT_GT(role->SpeedAttack(0), 0) << damage;
         EXPECT_GE(state->gameWave(), 0) << damage;
         EXPECT_GE(state->DoubleValueMoney(), 1) << damage;
+        // The zone's arithmetic holds whatever offsets the file gave.
+        DataSave& adopted = state->dataSave;
+        adopted.FollowZone(3600, DateTime(2026, 3, 20, 12));
+        EXPECT_FALSE(adopted.zone.IsNewDay(DateTime(2026, 3, 20, 12), DateTime(2026, 3, 20, 13).ToTicks()));
         TourRules(*state);
         ++played;
     });

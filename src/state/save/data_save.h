@@ -106,6 +106,9 @@ struct DataSave {
     /// lone time server pays for the next absence.
     Ticks timeDevice = 0;
     SaveZone zone;  ///< In which every local time of the save is written.
+    /// `time` was taken from a clock that a lone server had set, so that servers that agree at the next start
+    /// cannot tell from it how long the player was away.
+    bool isTimeLone = false;
 
     /// Parses the tree's JSON; logs the reason and gives nothing when that fails.
     static std::optional<DataSave> ReadString(std::string_view json);

@@ -79,7 +79,7 @@ BOOST_DESCRIBE_STRUCT(DataSave, (),
                       (version, time, userid, isOpenGiftCode, saveGameBase, saveGameRole, package, loadSave,
                        saveNewRole, saveSetting, saveAchievement, saveSimGame, saveEvolution, saveAward,
                        saveBuffers, saveGiftPack, saveSignBoard, saveCollection, saveHeadhunter, saveMission,
-                       saveAutoFly, timeBehind, offlineOffer, timeDevice, zone))
+                       saveAutoFly, timeBehind, offlineOffer, timeDevice, zone, isTimeLone))
 BOOST_DESCRIBE_STRUCT(DataSaveEncry, (), (verson, size, isEncry, data))
 
 }  // namespace myriad

@@ -173,6 +173,14 @@ void Repair(SaveMission& missions) {
     Limit(kMaxDays, missions.days, missions.count, missions.countAD);
 }
 
+/// No zone lies further than this from UTC, in seconds.
+constexpr std::int64_t kFurthestZone = 18 * 3600;
+
+void Repair(SaveZone& zone) {
+    if (zone.offset) Bound(*zone.offset, -kFurthestZone, kFurthestZone);
+    for (SaveZoneChange& change : zone.changes) Bound(change.offset, -kFurthestZone, kFurthestZone);
+}
+
 void Repair(SaveOfflineOffer& offer) {
     Limit(kMaxInt, offer.tickOffline);
     RaiseToZero(offer.offlineMoney, offer.offlineScore, offer.offlineEvolution);
@@ -197,6 +205,7 @@ void RepairSave(DataSave& save) {
     Limit(kMaxMapLevel, save.saveAutoFly.autoFly);
     Limit(kTopGameSpeed, save.saveAutoFly.speed);
     Repair(save.offlineOffer);
+    Repair(save.zone);
 }
 
 }  // namespace myriad

@@ -1,5 +1,7 @@
 #include "state/save/save_zone.h"
 
+#include "foundation/time/time_zone.h"
+
 namespace myriad {
 
 bool SaveZone::IsNewDay(DateTime now, Ticks counted) const {
@@ -9,16 +11,26 @@ bool SaveZone::IsNewDay(DateTime now, Ticks counted) const {
 }
 
 DateTime SaveZone::DayEnd(DateTime counted) const {
-    std::int64_t countedIn = offset.value_or(0);
+    const std::int64_t written = offset.value_or(0);
+    if (known && known->counted == counted.ToTicks() && known->offset == written &&
+        known->changes == changes.size()) {
+        return known->end;
+    }
+    std::int64_t countedIn = written;
     for (const SaveZoneChange& change : changes) {
         if (counted.ToTicks() < change.time) {
             countedIn = change.offset;
             break;
         }
     }
-    // From the save's zone to the one in which the day was counted, and back.
-    const Ticks toCounted = (countedIn - offset.value_or(0)) * kTicksPerSecond;
-    return counted.AddTicks(toCounted).Date().AddDays(1).AddTicks(-toCounted);
+    const std::int64_t moment = counted.ToUnixMilliseconds(written);
+    const DateTime midnight = DateTime::FromUnixMilliseconds(moment, countedIn).Date().AddDays(1);
+    // The same zone in another season ends the day at its own midnight, which the season may have moved.
+    const bool isSameZone = TimeZone::OffsetAt(moment, false) == countedIn;
+    const std::int64_t end =
+        isSameZone ? TimeZone::UnixMillisecondsOf(midnight, false) : midnight.ToUnixMilliseconds(countedIn);
+    known = Known{counted.ToTicks(), written, changes.size(), DateTime::FromUnixMilliseconds(end, written)};
+    return known->end;
 }
 
 }  // namespace myriad

@@ -25,8 +25,19 @@ struct SaveZone {
     /// Whether `now` begins a new day after the one counted at `counted` (0: never): it must fall on a later
     /// date, and after that day has ended. A clock that has gone back starts nothing.
     bool IsNewDay(DateTime now, Ticks counted) const;
-    /// The midnight after `counted`, in the zone of that moment.
+    /// The midnight after `counted`, in the zone of that moment: with the computer's seasons when its zone
+    /// named that moment as the save did, else at the offset that the save then had.
     DateTime DayEnd(DateTime counted) const;
+
+private:
+    /// The last answer of `DayEnd`, which the daily rules ask every frame.
+    struct Known {
+        Ticks counted = 0;
+        std::int64_t offset = 0;
+        std::size_t changes = 0;
+        DateTime end;
+    };
+    mutable std::optional<Known> known;
 };
 
 }  // namespace myriad

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/time.h"
 #include "foundation/time/device_clock.h"
 #include "foundation/time/network_time.h"
 
@@ -32,6 +33,8 @@ public:
     void SetZoneOffset(std::int64_t seconds) { zoneOffset = seconds; }
     /// Whether an answer has been taken. Once one has, the clock runs for the rest of the run.
     bool isNetworkTime() const { return netWorkTime.has_value(); }
+    /// Whether servers that agree set the clock; a lone server's small steps since leave it so.
+    bool IsConfirmed() const { return isConfirmed; }
     /// Whether any answer, valid or not, has arrived.
     bool IsAnswered() const { return againGameCount > 0; }
     bool IsAsking() const { return isAsking; }
@@ -50,6 +53,7 @@ public:
         const double shift = isNetworkTime() ? (*answer.unixMilliseconds - Instant()) / 1000.0 : 0;
         if (answer.isConfirmed || !isNetworkTime()) {
             loneShift = 0;
+            isConfirmed = answer.isConfirmed;
         } else if (std::abs(loneShift + shift) <= kMostDrift) {
             loneShift += shift;
         } else {
@@ -57,12 +61,15 @@ public:
         }
         netWorkTime = answer.unixMilliseconds;
         timeGaming = 0;
+        answeredFrame = Time::FrameCount();
         return true;
     }
-    /// `clockSeconds` have passed on the machine's clock.
+    /// `clockSeconds` have passed on the machine's clock. An answer comes at the start of a frame, so the
+    /// time of that frame passed before it, and the answer already holds it: after a sleep, it would count
+    /// twice.
     void Advance(double clockSeconds) {
         sinceAnswer += clockSeconds;
-        if (isNetworkTime()) timeGaming += clockSeconds;
+        if (isNetworkTime() && Time::FrameCount() != answeredFrame) timeGaming += clockSeconds;
     }
 
 private:
@@ -74,7 +81,9 @@ private:
     double loneShift = 0;  ///< Seconds that lone answers have moved the clock since it was last confirmed.
     std::int64_t zoneOffset = 0;
     std::int64_t againGameCount = 0;
+    std::int64_t answeredFrame = -1;  ///< When the last answer was taken.
     bool isAsking = false;
+    bool isConfirmed = false;
 };
 
 }  // namespace myriad

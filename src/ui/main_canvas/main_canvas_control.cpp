@@ -90,8 +90,8 @@ void MainCanvasControl::OnFrame() {
     CountPlayTime(Time::RealDelta());
     if (clock.isNetworkTime()) FollowZone(false);
     if (std::exchange(isReloadBuff, false)) ReloadBuff();
-    const bool isAway = clock.isNetworkTime() && Time::ClockDelta() > kLongestPlayedFrame;
-    if (!isAway || !offline->SettleTimeAway()) MoveStampOn(Time::RealDelta());
+    if (clock.isNetworkTime() && Time::ClockDelta() > kLongestPlayedFrame) offline->NoteTimeAway();
+    if (!offline->SettleTimeAway()) MoveStampOn(Time::RealDelta());
     if (clock.isNetworkTime()) {
         FollowClock();
     } else {
@@ -229,6 +229,7 @@ void MainCanvasControl::MoveStampOn(float realSeconds) {
     if (clock.isNetworkTime() && now >= save.time) {
         save.time = now;
         save.timeBehind = 0;
+        save.isTimeLone = !clock.IsConfirmed();
         return;
     }
     moveOn(save.time);

@@ -51,6 +51,8 @@ public:
     static bool isNetworkTime() { return Instance() && Instance()->clock.isNetworkTime(); }
     /// The computer's own clock, which bounds what a lone server pays and never pays by itself.
     static DateTime DeviceTime() { return Instance() ? Instance()->clock.DeviceTime() : DateTime(); }
+    /// Whether servers that agree set the clock.
+    static bool IsTimeConfirmed() { return Instance() && Instance()->clock.IsConfirmed(); }
     /// The toast of a timed action that the unknown clock refuses.
     static constexpr std::string_view kTextNoClock = "时间错误，请稍后再试!!";
     /// Asks the time servers when forced, or when enough has been played since the last answer; never

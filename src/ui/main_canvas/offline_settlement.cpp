@@ -40,6 +40,11 @@ void OfflineSettlement::EnterGame(bool isFirstAnswer, bool isConfirmed) {
 }
 
 bool OfflineSettlement::SettleTimeAway() {
+    if (!isTimeAway) return false;
+    // A video for the open offer pays that offer alone; the stamp waits where the absence began, in the save
+    // too, until the video has ended.
+    if (isWatching) return true;
+    isTimeAway = false;
     DataSave& save = GameState().dataSave;
     const DateTime now = MainCanvasControl::NowTime();
     if (now.ToTicks() < save.time) return false;
@@ -47,6 +52,7 @@ bool OfflineSettlement::SettleTimeAway() {
     save.time = now.ToTicks();
     save.timeBehind = 0;
     save.timeDevice = MainCanvasControl::DeviceTime().ToTicks();
+    save.isTimeLone = !MainCanvasControl::IsTimeConfirmed();
     Earn(away);
     if (!Unpaid().IsEmpty() && !box && !isWatching) Offer();
     return true;
@@ -81,11 +87,14 @@ std::int64_t OfflineSettlement::TakeBoundedAbsence(DateTime now, bool isConfirme
         serverAway = now.ToTicks() - save.timeBehind;
     }
     Ticks away = 0;
-    if (!serverAway) {
+    if (isConfirmed && !save.isTimeLone) {
+        // Servers that agree now, and agreed when the stamp was taken, say how long the player was away.
+        away = serverAway.value_or(0);
+    } else if (!serverAway) {
         // The clock stands before the last one: one of the two is wrong, and only the computer can tell how
         // long the player was away.
         away = std::max<Ticks>(deviceAway, 0);
-    } else if (isConfirmed || deviceAway < 0) {
+    } else if (deviceAway < 0) {
         away = *serverAway;
     } else {
         away = std::min(*serverAway, deviceAway);
@@ -93,6 +102,7 @@ std::int64_t OfflineSettlement::TakeBoundedAbsence(DateTime now, bool isConfirme
     // Both stamps take this start's clocks, so that the next start measures from here, whichever was wrong.
     save.time = now.ToTicks();
     save.timeBehind = 0;
+    save.isTimeLone = !isConfirmed;
     return away / kTicksPerSecond;
 }
 
@@ -113,12 +123,14 @@ std::optional<std::int64_t> OfflineSettlement::TakeUnboundedAbsence(DateTime now
         // stamp moves on by it as by time played, so that neither is paid twice.
         save.time = lastPlayed.AddTicks(now - behind).ToTicks();
         save.timeBehind = now.ToTicks();
+        save.isTimeLone = true;
         return (now - behind) / kTicksPerSecond;
     } else {
         return std::nullopt;
     }
     save.time = now.ToTicks();
     save.timeBehind = 0;
+    save.isTimeLone = !isConfirmed;
     return away;
 }
 

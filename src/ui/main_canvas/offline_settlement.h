@@ -25,9 +25,12 @@ public:
     /// Pays an offer whose box is up as the basic answer, and says whether there was one. The clock has
     /// stamped the time away as played once the offer was made.
     bool SettleUnanswered();
-    /// For a frame that lasted long, a sleep of the machine or a stopped process: the time since the stamp is
-    /// an absence, offered like the one before the start. False, with nothing done, while the clock stands
-    /// before the stamp.
+    /// A frame has lasted long: the machine slept, or the program was stopped. The time since the stamp is an
+    /// absence, to be offered like the one before the start.
+    void NoteTimeAway() { isTimeAway = true; }
+    /// Offers an absence that was noted, and says whether it has taken care of the stamp: it has, and holds
+    /// it, while a video for the open offer plays. False, with nothing done, while the clock stands before
+    /// the stamp.
     bool SettleTimeAway();
     /// An open offer belongs to the run that earned it: a new run first pays its basic award, the money into
     /// the old run and its points before they are banked; its equipment, fragments and eggs come in the new
@@ -65,6 +68,7 @@ private:
     Ticks leadAtStart = 0;
     bool isSettled = false;   ///< An answer of this run has shown the absence.
     bool isWatching = false;  ///< A video for the offer is on.
+    bool isTimeAway = false;  ///< A long frame waits to be offered.
     Ref<PerfabMessageBox> box;
     SaveOfflineOffer carried;  ///< Paid into the old run, its drops still owed to the new one.
 };

@@ -16,8 +16,13 @@ bool IsOpenOn(DateTime now) { return GameState().dataSave.zone.IsNewDay(now, Str
 
 bool CanSignIn() { return MainCanvasControl::isNetworkTime() && IsOpenOn(MainCanvasControl::NowTime()); }
 
-/// Whether a whole day has passed without a sign-in, or there never was one.
-bool IsBrokenOn(DateTime now) { return DateTime(Streak().time_sign).AddDays(1).Date() < now.Date(); }
+/// Whether a whole day has passed without a sign-in, or there never was one: the day after the last one has
+/// ended too.
+bool IsBrokenOn(DateTime now) {
+    const SaveZone& zone = GameState().dataSave.zone;
+    if (Streak().time_sign <= 0) return true;
+    return zone.IsNewDay(now, zone.DayEnd(DateTime(Streak().time_sign)).ToTicks());
+}
 
 /// `now` is when the player asked, so a video that runs over midnight still counts for that day.
 void SignIn(DateTime now) {
